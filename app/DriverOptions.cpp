@@ -1,0 +1,98 @@
+#include "app/DriverOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+std::optional<long> ParseLong(std::string_view s) {
+    long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> ParseDouble(std::string_view s) {
+    if (s.empty() || s.size() > 32) return std::nullopt;
+    std::string str(s);
+    char* end = nullptr;
+    double v = std::strtod(str.c_str(), &end);
+    if (end != str.c_str() + str.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+const char* DriverUsage() {
+    return "usage: tavik [options]\n"
+           "  --headless            run without a window, sound or network beyond loopback\n"
+           "  --frames N            stop after N frames (headless default 600)\n"
+           "  --fixed-dt S          seconds per frame in headless runs (default 1/60)\n"
+           "  --data-dir DIR        the persistent data folder (default $XDG_DATA_HOME/tavik)\n"
+           "  --input FILE          replay an input script (headless)\n"
+           "  --scene NAME          start in this scene\n"
+           "  --seed N              seed the engine's random source\n"
+           "  --capture FRAME:PATH  write the frame FRAME as a PNG to PATH (repeatable)\n"
+           "  --help                this text\n";
+}
+
+std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string* error) {
+    DriverOptions o;
+    auto fail = [&](std::string msg) -> std::optional<DriverOptions> {
+        if (error) *error = std::move(msg);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            auto v = value();
+            auto n = v ? ParseLong(*v) : std::nullopt;
+            if (!n || *n < 0) return fail("--frames takes a whole number of frames");
+            o.frames = *n;
+        } else if (a == "--fixed-dt") {
+            auto v = value();
+            auto d = v ? ParseDouble(*v) : std::nullopt;
+            if (!d || *d <= 0 || *d > 1) return fail("--fixed-dt takes seconds between 0 and 1");
+            o.fixedDt = *d;
+        } else if (a == "--data-dir") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--data-dir takes a folder");
+            o.dataDir = *v;
+        } else if (a == "--input") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--input takes a file");
+            o.inputFile = *v;
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v || v->empty()) return fail("--scene takes a scene name");
+            o.scene = *v;
+        } else if (a == "--seed") {
+            auto v = value();
+            auto n = v ? ParseLong(*v) : std::nullopt;
+            if (!n || *n < 0 || *n > 0xffffffffL) return fail("--seed takes a whole number");
+            o.seed = static_cast<unsigned>(*n);
+        } else if (a == "--capture") {
+            auto v = value();
+            if (!v) return fail("--capture takes FRAME:PATH");
+            auto colon = v->find(':');
+            if (colon == std::string_view::npos) return fail("--capture takes FRAME:PATH");
+            auto f = ParseLong(v->substr(0, colon));
+            auto path = v->substr(colon + 1);
+            if (!f || *f < 1 || path.empty()) return fail("--capture takes FRAME:PATH with a frame of 1 or more");
+            o.captures.push_back(CaptureRequest{*f, std::string(path)});
+        } else {
+            return fail("unknown argument '" + std::string(a) + "'");
+        }
+    }
+    return o;
+}

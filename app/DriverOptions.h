@@ -1,0 +1,26 @@
+#pragma once
+// Command-line options of the tavik executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CaptureRequest {
+    long frame = 0;
+    std::string path;
+};
+
+struct DriverOptions {
+    bool headless = false;
+    bool help = false;
+    long frames = -1;          // -1: until the window closes (headless: 600)
+    double fixedDt = 1.0 / 60.0;
+    std::string dataDir;
+    std::string inputFile;
+    std::string scene;         // first scene instead of the game's own
+    std::optional<unsigned> seed;
+    std::vector<CaptureRequest> captures;
+};
+
+// Parses argv. On a malformed or unknown argument returns nullopt and fills `error`.
+std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string* error);
+const char* DriverUsage();

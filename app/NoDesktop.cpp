@@ -1,0 +1,6 @@
+#include "app/HeadlessRun.h"
+
+#ifndef TAVIK_HAS_DESKTOP
+bool HasDesktop() { return false; }
+int RunDesktop(const DriverOptions&, const std::string&) { return 1; }
+#endif

@@ -1,0 +1,50 @@
+// The tavik executable: boots the engine, registers the game's content and runs the frame loop, either in a
+// desktop window or headless with a fixed time step (tests, CI).
+#include <cstdio>
+#include <string>
+
+#include "app/DriverOptions.h"
+#include "app/HeadlessRun.h"
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Settings.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = ParseDriverOptions(argc, argv, &error);
+    if (!options) {
+        std::fprintf(stderr, "tavik: %s\n%s", error.c_str(), DriverUsage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(DriverUsage(), stdout);
+        return 0;
+    }
+
+    if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
+    auto dataFolder = engine::DataFolder::Path();
+    engine::log::OpenFile(dataFolder / "tavik.log");
+    engine::Settings::Open(dataFolder / "settings.db");
+    if (options->seed) engine::Random::Seed(*options->seed);
+
+    content::RegisterAll();
+    std::string first = options->scene.empty() ? content::FirstScene() : options->scene;
+    if (!engine::Engine::Get().HasScene(first)) {
+        std::fprintf(stderr, "tavik: unknown scene '%s'\n", first.c_str());
+        return 2;
+    }
+
+    int rc = 0;
+    if (options->headless || !HasDesktop()) {
+        if (!options->headless) engine::log::Warn("no desktop layer in this build; running headless");
+        rc = RunHeadless(*options, first);
+    } else {
+        rc = RunDesktop(*options, first);
+    }
+    engine::Settings::Save();
+    engine::Settings::Close();
+    return rc;
+}

@@ -1,0 +1,255 @@
+#include "engine/store/Settings.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <variant>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    sqlite3* db = nullptr;
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, std::optional<Value>, std::less<>> dirty;  // nullopt: delete
+    bool clearAll = false;
+};
+
+Store& S() {
+    static Store s;
+    return s;
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        log::Error("settings: {} failed: {}", sql, err ? err : "unknown error");
+        sqlite3_free(err);
+        return false;
+    }
+    return true;
+}
+
+bool QuickCheck(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
+    bool ok = sqlite3_step(st) == SQLITE_ROW &&
+              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
+    sqlite3_finalize(st);
+    return ok;
+}
+
+// Loads every row; false when the table cannot be read.
+bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const unsigned char* k = sqlite3_column_text(st, 0);
+        if (!k) continue;
+        std::string key(reinterpret_cast<const char*>(k), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        int kind = sqlite3_column_int(st, 1);
+        int type = sqlite3_column_type(st, 2);
+        if (kind == 0 && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(st, 2);
+            if (v < INT32_MIN || v > INT32_MAX) {
+                log::Warn("settings: value of '{}' is out of range; ignored", key);
+                continue;
+            }
+            out[key] = static_cast<int>(v);
+        } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            double v = sqlite3_column_double(st, 2);
+            if (!std::isfinite(v)) {
+                log::Warn("settings: value of '{}' is not a finite number; ignored", key);
+                continue;
+            }
+            out[key] = static_cast<float>(v);
+        } else if (kind == 2 && type == SQLITE_TEXT) {
+            const unsigned char* t = sqlite3_column_text(st, 2);
+            out[key] = std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+        } else {
+            log::Warn("settings: stored value of '{}' has an unknown form; ignored", key);
+        }
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+}
+
+sqlite3* OpenDatabase(const std::filesystem::path& file, std::map<std::string, Value, std::less<>>& values) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        if (db) sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    values.clear();
+    bool ok = QuickCheck(db) && Exec(db, "PRAGMA journal_mode=WAL") && Exec(db, "PRAGMA synchronous=FULL") &&
+              Exec(db,
+                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+              LoadAll(db, values);
+    if (!ok) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+void MoveAside(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::path from = file.string() + suffix;
+        if (!std::filesystem::exists(from, ec)) continue;
+        std::filesystem::path to = file.string() + ".bad" + suffix;
+        std::filesystem::remove(to, ec);
+        std::filesystem::rename(from, to, ec);
+        if (ec) std::filesystem::remove(from, ec);
+    }
+}
+
+template <class T>
+std::optional<T> Lookup(std::string_view key) {
+    auto& s = S();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return std::nullopt;
+    if (auto* v = std::get_if<T>(&it->second)) return *v;
+    return std::nullopt;
+}
+
+void Put(std::string_view key, Value v) {
+    auto& s = S();
+    s.values.insert_or_assign(std::string(key), v);
+    s.dirty.insert_or_assign(std::string(key), std::optional<Value>(std::move(v)));
+}
+
+}  // namespace
+
+bool Settings::Open(const std::filesystem::path& file) {
+    Close();
+    auto& s = S();
+    s.file = file;
+    std::map<std::string, Value, std::less<>> loaded;
+    s.db = OpenDatabase(file, loaded);
+    if (!s.db) {
+        log::Error("settings: {} is damaged or unreadable; moved aside to {}.bad and started fresh", file.string(),
+                   file.string());
+        MoveAside(file);
+        s.db = OpenDatabase(file, loaded);
+        if (!s.db) {
+            log::Error("settings: cannot create {}; settings are kept in memory only", file.string());
+            return false;
+        }
+    }
+    // Changes made before the database opened stay and are written by the next Save.
+    for (auto& [k, v] : s.dirty)
+        if (v) loaded.insert_or_assign(k, *v);
+        else loaded.erase(k);
+    s.values = std::move(loaded);
+    return true;
+}
+
+void Settings::Close() {
+    auto& s = S();
+    if (s.db) sqlite3_close(s.db);
+    s.db = nullptr;
+}
+
+bool Settings::IsOpen() { return S().db != nullptr; }
+
+int Settings::GetInt(std::string_view key, int d) { return Lookup<int>(key).value_or(d); }
+float Settings::GetFloat(std::string_view key, float d) { return Lookup<float>(key).value_or(d); }
+std::string Settings::GetString(std::string_view key, std::string_view d) {
+    auto v = Lookup<std::string>(key);
+    return v ? *v : std::string(d);
+}
+void Settings::SetInt(std::string_view key, int value) { Put(key, value); }
+void Settings::SetFloat(std::string_view key, float value) { Put(key, value); }
+void Settings::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+bool Settings::Has(std::string_view key) { return S().values.find(key) != S().values.end(); }
+
+void Settings::Delete(std::string_view key) {
+    auto& s = S();
+    auto it = s.values.find(key);
+    if (it != s.values.end()) s.values.erase(it);
+    s.dirty.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void Settings::DeleteAll() {
+    auto& s = S();
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = true;
+}
+
+bool Settings::Save() {
+    auto& s = S();
+    if (!s.db) {
+        s.dirty.clear();
+        s.clearAll = false;
+        return true;
+    }
+    if (s.dirty.empty() && !s.clearAll) return true;
+    if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    if (s.clearAll) ok = Exec(s.db, "DELETE FROM settings");
+    sqlite3_stmt* up = nullptr;
+    sqlite3_stmt* del = nullptr;
+    ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                                  &up, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM settings WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
+    for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
+        const std::string& key = it->first;
+        sqlite3_stmt* st = it->second ? up : del;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (it->second) {
+            const Value& v = *it->second;
+            if (auto* i = std::get_if<int>(&v)) {
+                sqlite3_bind_int(st, 2, 0);
+                sqlite3_bind_int64(st, 3, *i);
+            } else if (auto* f = std::get_if<float>(&v)) {
+                sqlite3_bind_int(st, 2, 1);
+                sqlite3_bind_double(st, 3, *f);
+            } else {
+                const auto& str = std::get<std::string>(v);
+                sqlite3_bind_int(st, 2, 2);
+                sqlite3_bind_text(st, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+            }
+        }
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    if (up) sqlite3_finalize(up);
+    if (del) sqlite3_finalize(del);
+    if (!ok) {
+        log::Error("settings: save failed: {}", sqlite3_errmsg(s.db));
+        Exec(s.db, "ROLLBACK");
+        return false;
+    }
+    if (!Exec(s.db, "COMMIT")) {
+        Exec(s.db, "ROLLBACK");
+        return false;
+    }
+    s.dirty.clear();
+    s.clearAll = false;
+    return true;
+}
+
+void Settings::ResetForTests() {
+    Close();
+    auto& s = S();
+    s.values.clear();
+    s.dirty.clear();
+    s.clearAll = false;
+    s.file.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The stored key-value settings: ints, floats and strings under keys of any characters. Values are read from a
+// cache; Set, Delete and DeleteAll change the cache and mark the key; Save writes every marked change in one
+// SQLite transaction (WAL journal, full sync), so after Save returns the changes survive a crash of the process.
+// Without an open database the store keeps values in memory only (tests).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct Settings {
+    // Opens (or creates) the database. A file that is not a usable settings database is moved aside to
+    // "<file>.bad" with a log line and a fresh one is started. Returns false only when no database could be
+    // opened at all; the store then keeps working in memory.
+    static bool Open(const std::filesystem::path& file);
+    static void Close();
+    static bool IsOpen();
+
+    // Reads with a default. A key holding a value of another type reads as the default.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool Has(std::string_view key);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+    // Makes every change durable at once. Returns false, with a log line, when the write failed; the changes then
+    // stay marked and the next Save tries again.
+    static bool Save();
+
+    // Forgets everything in memory and closes the database (tests).
+    static void ResetForTests();
+};
+
+}  // namespace engine

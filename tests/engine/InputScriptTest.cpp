@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/InputScript.h"
+
+using namespace engine;
+
+TEST(InputScript, ParsesEveryActionAndSortsByTime) {
+    auto s = ParseInputScript("# a comment\n\n1.5 tap 10 20\r\n0.5 key escape\n2 text hello world\n3 move 1 2\n",
+                              nullptr);
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->size(), 4u);
+    EXPECT_EQ((*s)[0].kind, ScriptedInput::Kind::Key);
+    EXPECT_EQ((*s)[1].kind, ScriptedInput::Kind::Tap);
+    EXPECT_FLOAT_EQ((*s)[1].y, 20.0f);
+    EXPECT_EQ((*s)[2].text, "hello world");
+}
+
+TEST(InputScript, RefusesMalformedLinesWithTheLineNumber) {
+    struct Case { const char* text; int line; };
+    for (auto [text, line] : {Case{"1 tap 10", 1}, Case{"ok\n", 1}, Case{"0 tap 1 2\n-1 tap 1 2", 2},
+                              Case{"1 jump 1 2", 1}, Case{"1 key nokey", 1}, Case{"1x tap 1 2", 1},
+                              Case{"1 tap 1 2 3", 1}, Case{"1 tap nan 2", 1}, Case{"1 press 1e99 2", 1}}) {
+        InputScriptError err;
+        EXPECT_FALSE(ParseInputScript(text, &err)) << text;
+        EXPECT_EQ(err.line, line) << text;
+        EXPECT_FALSE(err.message.empty());
+    }
+}
+
+TEST(InputScript, TapPressesThenReleasesOnTheNextFrame) {
+    Input::Reset();
+    InputScriptPlayer player(*ParseInputScript("0.1 tap 100 200", nullptr));
+    player.Feed(0.05, 960);
+    Input::Sample();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    player.Feed(0.1, 960);
+    Input::Sample();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(Input::MousePosition().y, 760.0f);  // top-left script origin, bottom-left engine origin
+    player.Feed(0.12, 960);
+    Input::Sample();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_TRUE(player.Finished());
+    Input::Reset();
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/Settings.h"
+#include "support/TempDir.h"
+
+using engine::Settings;
+
+namespace {
+
+class SettingsStore : public ::testing::Test {
+protected:
+    void SetUp() override { Settings::ResetForTests(); }
+    void TearDown() override { Settings::ResetForTests(); }
+    TempDir dir;
+};
+
+TEST_F(SettingsStore, TypedValuesRoundTripThroughTheDatabase) {
+    ASSERT_TRUE(Settings::Open(dir / "s.db"));
+    Settings::SetInt("COINS", 42);
+    Settings::SetFloat("volume", 0.25f);
+    Settings::SetString("DATA:LEVEL:3", "4,7,2,123");
+    Settings::SetString("odd key ' \" ; --", "x");
+    EXPECT_EQ(Settings::GetInt("COINS"), 42);
+    EXPECT_TRUE(Settings::Save());
+    Settings::ResetForTests();
+    ASSERT_TRUE(Settings::Open(dir / "s.db"));
+    EXPECT_EQ(Settings::GetInt("COINS"), 42);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("volume"), 0.25f);
+    EXPECT_EQ(Settings::GetString("DATA:LEVEL:3"), "4,7,2,123");
+    EXPECT_EQ(Settings::GetString("odd key ' \" ; --"), "x");
+    // A key of another type reads as the default.
+    EXPECT_EQ(Settings::GetInt("volume", -7), -7);
+    EXPECT_EQ(Settings::GetString("COINS", "none"), "none");
+    EXPECT_EQ(Settings::GetInt("missing", 5), 5);
+}
+
+TEST_F(SettingsStore, UnsavedChangesAreNotDurableAndDeleteIs) {
+    ASSERT_TRUE(Settings::Open(dir / "s.db"));
+    Settings::SetInt("a", 1);
+    Settings::SetInt("b", 2);
+    Settings::Save();
+    Settings::SetInt("a", 100);
+    Settings::Delete("b");
+    EXPECT_FALSE(Settings::Has("b"));
+    Settings::Close();
+    Settings::ResetForTests();
+    ASSERT_TRUE(Settings::Open(dir / "s.db"));
+    EXPECT_EQ(Settings::GetInt("a"), 1);
+    EXPECT_TRUE(Settings::Has("b"));
+    Settings::Delete("b");
+    Settings::Save();
+    Settings::ResetForTests();
+    ASSERT_TRUE(Settings::Open(dir / "s.db"));
+    EXPECT_FALSE(Settings::Has("b"));
+}
+
+TEST_F(SettingsStore, DamagedDatabaseIsMovedAsideAndAFreshOneStarts) {
+    {
+        std::ofstream f(dir / "s.db", std::ios::binary);
+        f << "this is not a database, just some bytes that happen to be here....................";
+    }
+    engine::log::ScopedLogCapture capture;
+    ASSERT_TRUE(Settings::Open(dir / "s.db"));
+    EXPECT_TRUE(capture.Contains("moved aside"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "s.db.bad"));
+    Settings::SetInt("COINS", 3);
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(Settings::GetInt("COINS"), 3);
+}
+
+TEST_F(SettingsStore, ASavedValueSurvivesSigkillDuringALoopOfSaves) {
+    std::mt19937 rng(7);
+    int previous = 0;  // the value the last round left; a child killed before its first save leaves it as it was
+    for (int round = 0; round < 20; ++round) {
+        int pipefd[2];
+        ASSERT_EQ(::pipe(pipefd), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipefd[0]);
+            engine::log::SetEcho(false);
+            Settings::ResetForTests();
+            if (!Settings::Open(dir / "kill.db")) ::_exit(3);
+            int start = Settings::GetInt("counter", 0);
+            for (int i = start + 1;; ++i) {
+                Settings::SetInt("counter", i);
+                Settings::SetString("mirror", std::to_string(i));
+                if (!Settings::Save()) ::_exit(4);
+                if (::write(pipefd[1], &i, sizeof i) != sizeof i) ::_exit(5);
+            }
+        }
+        ::close(pipefd[1]);
+        ::usleep(std::uniform_int_distribution<int>(2000, 30000)(rng));
+        ::kill(pid, SIGKILL);
+        int acknowledged = 0, v;
+        while (::read(pipefd[0], &v, sizeof v) == sizeof v) acknowledged = v;
+        ::close(pipefd[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        Settings::ResetForTests();
+        ASSERT_TRUE(Settings::Open(dir / "kill.db"));
+        int stored = Settings::GetInt("counter", 0);
+        EXPECT_GE(stored, std::max(previous, acknowledged)) << "round " << round;
+        EXPECT_LE(stored, std::max(previous, acknowledged) + 1) << "round " << round;
+        previous = stored;
+        EXPECT_EQ(Settings::GetString("mirror"), stored ? std::to_string(stored) : "") << "round " << round;
+        Settings::Close();
+    }
+}
+
+TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
+    TempDir dir;
+    auto target = dir / "f.txt";
+    ASSERT_TRUE(engine::WriteFileAtomic(target, "first"));
+    ASSERT_TRUE(engine::WriteFileAtomic(target, "second, longer"));
+    EXPECT_EQ(engine::ReadWholeFile(target).value_or(""), "second, longer");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path())) ++entries;
+    EXPECT_EQ(entries, 1);
+    std::string error;
+    EXPECT_FALSE(engine::WriteFileAtomic(dir / "no/such/folder/f.txt", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(engine::ReadWholeFile(dir / "missing").has_value());
+}
+
+TEST(DataFolderResolve, FollowsXdgThenHome) {
+    EXPECT_EQ(engine::DataFolder::Resolve("/x/data", "/home/u"), std::filesystem::path("/x/data/tavik"));
+    EXPECT_EQ(engine::DataFolder::Resolve("", "/home/u"), std::filesystem::path("/home/u/.local/share/tavik"));
+    EXPECT_EQ(engine::DataFolder::Resolve("relative", "/home/u"), std::filesystem::path("/home/u/.local/share/tavik"));
+}
+
+}  // namespace
