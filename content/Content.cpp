@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "content/Translations.h"
+#include "game/uikit/I18N.h"
 
 namespace content {
 namespace {
@@ -9,16 +11,21 @@ namespace {
 // Until the game's own scenes are registered the game boots into this empty stage.
 class BootMarker : public engine::Component {
 public:
-    void Start() override { engine::log::Info("boot scene started"); }
+    void Start() override {
+        engine::log::Info("boot scene started");
+        Velmar::I18N::Instance();  // reads the translation file and chooses the language
+    }
 };
 
 }  // namespace
 
 void RegisterAll() {
     auto& e = engine::Engine::Get();
+    RegisterTranslations();
     if (!e.HasScene("BootScene")) {
         e.RegisterScene("BootScene", [](engine::Scene&) {
             engine::CreateObject("Boot").AddComponent<BootMarker>();
+            AddTranslations(engine::CreateObject("I18N"));
         });
     }
 }

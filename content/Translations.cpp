@@ -1,0 +1,26 @@
+#include "content/Translations.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/AtomicFile.h"
+#include "game/uikit/I18N.h"
+#include "game/uikit/TextResources.h"
+
+namespace content {
+
+std::filesystem::path TranslationsFile() { return std::filesystem::path(TAVIK_ASSET_DIR) / "translations.tsv"; }
+
+void RegisterTranslations() {
+    Velmar::TextResources::Register(kTranslationsResource, []() -> std::optional<std::string> {
+        std::filesystem::path file = TranslationsFile();
+        auto text = engine::ReadWholeFile(file);
+        if (!text) engine::log::Error("could not read the translation file {}", file.string());
+        return text;
+    });
+}
+
+void AddTranslations(engine::SceneObject& object) {
+    auto& i18n = object.AddComponent<Velmar::I18N>();
+    i18n._languageFile = kTranslationsResource;
+}
+
+}  // namespace content

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/Content.h"
+#include "content/Translations.h"
+#include "engine/core/Log.h"
+#include "engine/store/Settings.h"
+#include "game/uikit/I18N.h"
+#include "game/uikit/LanguageFile.h"
+#include "game/uikit/TextResources.h"
+#include "support/EngineFixture.h"
+
+using Velmar::GameLanguage;
+
+namespace {
+
+// The languages whose every text ships translated; the other columns may leave cells to English.
+const GameLanguage kComplete[] = {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR,
+                                  GameLanguage::ES, GameLanguage::RU, GameLanguage::JP};
+
+// Keys the game's own code asks for by name; the rest are authored on scene labels.
+const char* const kKeysTheCodeUses[] = {
+    "^language_name", "^success", "^game_over", "^high_score", "^high_score_now", "^help_0", "^winner",
+    "^failed", "^play_with_me", "^room_404", "^room_id",
+};
+
+Velmar::LanguageFile ReadShippedFile() {
+    content::RegisterTranslations();
+    auto text = Velmar::TextResources::Read(content::kTranslationsResource);
+    EXPECT_TRUE(text.has_value()) << content::TranslationsFile();
+    return Velmar::ParseLanguageFile(text.value_or(""));
+}
+
+// What a translation must carry over from the English text: its placeholders, "@" marks and line breaks.
+std::multiset<std::string> Marks(const std::string& text) {
+    std::multiset<std::string> marks;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '@') marks.insert("@");
+        if (text.compare(i, 2, "\\n") == 0) marks.insert("\\n");
+        if (text[i] != '{') continue;
+        std::size_t end = text.find_first_not_of("0123456789", i + 1);
+        if (end != std::string::npos && end > i + 1 && text[end] == '}') marks.insert(text.substr(i, end - i + 1));
+    }
+    return marks;
+}
+
+TEST(ShippedTranslations, ReadCleanlyWithEveryLanguageColumn) {
+    engine::log::ScopedLogCapture log;
+    Velmar::LanguageFile file = ReadShippedFile();
+    std::vector<GameLanguage> all(Velmar::AllGameLanguages().begin(), Velmar::AllGameLanguages().end());
+    EXPECT_EQ(file.languages, all);  // the language list offers every language, in the enumeration's order
+    for (const char* fault : {"repeats", "not valid", "names", "no usable header", "empty"})
+        EXPECT_FALSE(log.Contains(fault)) << fault;
+}
+
+TEST(ShippedTranslations, EveryColumnNamesItsLanguage) {
+    Velmar::LanguageFile file = ReadShippedFile();
+    std::set<std::string> names;
+    for (GameLanguage lang : file.languages) {
+        const auto& table = file.texts.at(lang);
+        auto it = table.find("^language_name");
+        ASSERT_NE(it, table.end()) << Velmar::GameLanguageName(lang);
+        EXPECT_FALSE(it->second.empty()) << Velmar::GameLanguageName(lang);
+        names.insert(it->second);
+    }
+    EXPECT_EQ(names.size(), file.languages.size());  // each language its own name
+}
+
+TEST(ShippedTranslations, CompleteLanguagesHaveEveryKeyWithTheSameMarks) {
+    Velmar::LanguageFile file = ReadShippedFile();
+    const auto& english = file.texts.at(GameLanguage::EN);
+    ASSERT_GT(english.size(), 50u);
+    for (GameLanguage lang : kComplete) {
+        const auto& table = file.texts.at(lang);
+        for (const auto& [key, text] : english) {
+            auto it = table.find(key);
+            ASSERT_NE(it, table.end()) << Velmar::GameLanguageName(lang) << " " << key;
+            EXPECT_FALSE(it->second.empty()) << Velmar::GameLanguageName(lang) << " " << key;
+            EXPECT_EQ(Marks(it->second), Marks(text)) << Velmar::GameLanguageName(lang) << " " << key;
+        }
+    }
+    for (const char* key : kKeysTheCodeUses) EXPECT_TRUE(english.count(key)) << key;
+    for (const auto& [lang, table] : file.texts)
+        for (const auto& [key, text] : table) EXPECT_TRUE(english.count(key)) << "only in one column: " << key;
+}
+
+class ShippedTranslationsInTheGame : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Velmar::I18N::ResetClassState();
+    }
+    void TearDown() override {
+        Velmar::I18N::ResetClassState();
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(ShippedTranslationsInTheGame, AScenesComponentFindsTheFileAndFallsBackForEmptyColumns) {
+    content::RegisterAll();
+    engine::Settings::SetString("game_language", "DE");
+    content::AddTranslations(engine::CreateObject("I18N"));
+    Velmar::I18N* i18n = Velmar::I18N::Instance();
+    ASSERT_NE(i18n, nullptr);
+    EXPECT_EQ(i18n->GetText("^success"), "Geschafft!");
+    EXPECT_EQ(i18n->GetText("^level", {"7"}), "Level 7");
+    i18n->SetLanguage(GameLanguage::PL);  // a column with only its name filled in
+    EXPECT_EQ(i18n->GetText("^language_name"), "Polski");
+    EXPECT_EQ(i18n->GetText("^game_over"), "Game over");
+    EXPECT_EQ(i18n->GetTextIn(GameLanguage::JP, "^language_name"), "日本語");
+}
+
+}  // namespace
