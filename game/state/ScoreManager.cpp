@@ -11,10 +11,10 @@
 
 using engine::Settings;
 
-int ScoreManager::CurrentWorld() { return currentWorld ? currentWorld() : Settings::GetInt("World", 0); }
+int ScoreManager::CurrentWorld() { return currentWorldSource ? currentWorldSource() : Settings::GetInt("World", 0); }
 
 int ScoreManager::HighestWorldIndex() {
-    return highestWorldIndex ? highestWorldIndex() : Settings::GetInt("WorldMax", 0);
+    return highestWorldSource ? highestWorldSource() : Settings::GetInt("WorldMax", 0);
 }
 
 std::string ScoreManager::FormatScore(int value) {

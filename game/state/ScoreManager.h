@@ -22,8 +22,8 @@ struct ScoreManagerStatics {
     HandlerSlot<const std::string&, const std::string&> ResetLabels;
     // The round controller's current world and highest world index; until it installs its own, both are read from
     // the stored "World" and "WorldMax".
-    std::function<int()> currentWorld;
-    std::function<int()> highestWorldIndex;
+    std::function<int()> currentWorldSource;
+    std::function<int()> highestWorldSource;
 };
 
 class ScoreManager : public engine::Component {
@@ -38,8 +38,8 @@ public:
     static inline HandlerSlot<int>& ScoreChanged = statics_.ScoreChanged;
     static inline HandlerSlot<int>& HighScoreChanged = statics_.HighScoreChanged;
     static inline HandlerSlot<const std::string&, const std::string&>& ResetLabels = statics_.ResetLabels;
-    static inline std::function<int()>& currentWorld = statics_.currentWorld;
-    static inline std::function<int()>& highestWorldIndex = statics_.highestWorldIndex;
+    static inline std::function<int()>& currentWorldSource = statics_.currentWorldSource;
+    static inline std::function<int()>& highestWorldSource = statics_.highestWorldSource;
 
     static void ResetStatics() { statics_ = ScoreManagerStatics{}; }
 
