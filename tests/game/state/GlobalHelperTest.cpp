@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "RecordingAdverts.h"
+#include "StateFixture.h"
+
+using engine::Settings;
+using V = std::vector<std::string>;
+
+namespace {
+
+class GlobalHelperState : public StateTest {
+protected:
+    // A GlobalHelper as a scene would hold it, woken and started.
+    GlobalHelper& StartHelper(void (*configure)(GlobalHelper&) = nullptr) {
+        auto& object = engine::CreateObject("GlobalHelper");
+        auto& helper = object.AddComponent<GlobalHelper>();
+        if (configure) configure(helper);
+        Frames(1);
+        return helper;
+    }
+    RecordingAdverts ads;
+};
+
+template <class T>
+void ExpectKeepsTheFirstInstance(engine::Engine& engine, engine::Ref<T>& instance) {
+    engine.RegisterScene("Next", [](engine::Scene&) {});
+    auto& first = engine::CreateObject("first").AddComponent<T>();
+    auto& secondObject = engine::CreateObject("second");
+    secondObject.AddComponent<T>();
+    EXPECT_EQ(instance.Get(), &first);
+    EXPECT_TRUE(secondObject.IsDestroyed());
+    engine.Step(0.02f);
+    ASSERT_TRUE(engine.LoadSceneNow("Next"));
+    EXPECT_EQ(instance.Get(), &first) << "the first instance survives a scene load";
+}
+
+TEST_F(GlobalHelperState, EveryManagerKeepsItsFirstInstanceAcrossLoads) {
+    ExpectKeepsTheFirstInstance(E(), GlobalHelper::Instance);
+    ExpectKeepsTheFirstInstance(E(), GlobalGameHelper::Instance);
+    ExpectKeepsTheFirstInstance(E(), TavikGlobalConfig::Instance);
+    ExpectKeepsTheFirstInstance(E(), TavikGlobalManager::Instance);
+    ExpectKeepsTheFirstInstance(E(), ScoreManager::Instance);
+}
+
+TEST_F(GlobalHelperState, ManagersWithAFrameStepTakeAnEmptyInstanceBack) {
+    auto& helper = StartHelper();
+    auto& game = engine::CreateObject("g").AddComponent<GlobalGameHelper>();
+    auto& manager = engine::CreateObject("m").AddComponent<TavikGlobalManager>();
+    Frames(1);
+    GlobalHelper::Instance.Reset();
+    GlobalGameHelper::Instance.Reset();
+    TavikGlobalManager::Instance.Reset();
+    Frames(1);
+    EXPECT_EQ(GlobalHelper::Instance.Get(), &helper);
+    EXPECT_EQ(GlobalGameHelper::Instance.Get(), &game);
+    EXPECT_FALSE(TavikGlobalManager::Instance) << "it registers only when it wakes";
+    (void)manager;
+}
+
+TEST_F(GlobalHelperState, StartUpRunsItsStepsInOrder) {
+    engine::platform::SetAdverts(&ads);
+    Settings::SetInt("COINS", 42);
+    Settings::SetInt("playTimes", 7);
+    GlobalHelper::interstitialCycle = 3;
+    auto& helper = StartHelper();
+    EXPECT_EQ(GlobalHelper::levelFilePath, LevelFile().string());
+    EXPECT_EQ(LevelFileBytes(), "");
+    EXPECT_EQ(GlobalHelper::coins, 42);
+    EXPECT_EQ(GlobalHelper::playTimes, 7);
+    EXPECT_EQ(GlobalHelper::interstitialCycle, -1);
+    EXPECT_EQ(ads.calls, (V{"listen network", "start " + helper.publisherId + " 1", "fetch rewarded",
+                            "fetch interstitial", "listen banner", "show banner bottom", "hide banner"}));
+    EXPECT_TRUE(GlobalHelper::bannerHidden);
+}
+
+TEST_F(GlobalHelperState, AdvertStartUpFollowsTheFlags) {
+    struct Case {
+        int adDisabled;
+        bool ads, banner, interstitial, atBottom;
+        V tail;  // the calls after the service start and the rewarded fetch
+    };
+    for (auto c : {Case{1, true, true, true, true, {"hide banner", "destroy banner"}},
+                   Case{0, false, true, true, true, {"hide banner", "destroy banner"}},
+                   Case{0, true, false, false, true, {"listen banner"}},
+                   Case{0, true, true, true, false,
+                        {"fetch interstitial", "listen banner", "show banner top", "hide banner"}}}) {
+        engine::Engine::Reset();
+        ResetGameState();
+        ads.calls.clear();
+        engine::platform::SetAdverts(&ads);
+        Settings::SetInt("adDisabled", c.adDisabled);
+        auto& object = engine::CreateObject("GlobalHelper");
+        auto& helper = object.AddComponent<GlobalHelper>();
+        helper.adsEnabled = c.ads;
+        helper.bannerEnabled = c.banner;
+        helper.interstitialEnabled = c.interstitial;
+        helper.bannerAtBottom = c.atBottom;
+        Frames(1);
+        V expected{"listen network", "start " + helper.publisherId + " 1", "fetch rewarded"};
+        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(ads.calls, expected) << c.adDisabled << c.ads << c.banner << c.interstitial << c.atBottom;
+    }
+}
+
+TEST_F(GlobalHelperState, ABannerThatLoadsWhileHiddenIsHiddenAgain) {
+    engine::platform::SetAdverts(&ads);
+    StartHelper();
+    ads.Raise(engine::platform::AdListener::Network, "available");
+    ads.calls.clear();
+    ads.Raise(engine::platform::AdListener::Banner, "loaded");
+    EXPECT_EQ(GlobalHelper::bannerLoaded, 1);
+    EXPECT_EQ(GlobalHelper::adNetworkAnswers, 1);
+    EXPECT_EQ(ads.calls, (V{"hide banner"}));
+    GlobalHelper::ShowBanner();
+    EXPECT_FALSE(GlobalHelper::bannerHidden);
+    EXPECT_EQ(ads.calls.back(), "show banner bottom");
+}
+
+TEST_F(GlobalHelperState, TheMultiplierAppliesOnlyToGainsOfTheAdFreeGame) {
+    struct Case {
+        int adDisabled, sceneMultiplier, gain, expected;
+    };
+    for (auto c : {Case{0, 3, 10, 110}, Case{1, 3, 10, 130}, Case{1, 3, -10, 90}, Case{1, 0, 10, 110},
+                   Case{1, 1, 10, 110}, Case{2, 2, 0, 100}}) {
+        engine::Engine::Reset();
+        ResetGameState();
+        Settings::SetInt("adDisabled", c.adDisabled);
+        Settings::SetInt("COINS", 100);
+        int multiplier = c.sceneMultiplier;
+        auto& helper = engine::CreateObject("GlobalHelper").AddComponent<GlobalHelper>();
+        helper.coinMultiplier = multiplier;
+        Frames(1);
+        GlobalHelper::AddCoins(c.gain);
+        EXPECT_EQ(GlobalHelper::GetCoins(), c.expected)
+            << "adDisabled " << c.adDisabled << " multiplier " << c.sceneMultiplier << " gain " << c.gain;
+    }
+    // Without an instance nothing multiplies.
+    engine::Engine::Reset();
+    GlobalHelper::AddCoins(5);
+    EXPECT_EQ(GlobalHelper::GetCoins(), 105);
+}
+
+TEST_F(GlobalHelperState, CoinsAreWrittenThroughAndSavedAtOnce) {
+    Settings::SetInt("COINS", 50);
+    Settings::Save();
+    EXPECT_EQ(GlobalHelper::GetCoins(), 50);
+    GlobalHelper::AddCoins(-20);
+    EXPECT_EQ(StoredInt("COINS"), 30);
+    GlobalHelper::AddCoins(-45);
+    EXPECT_EQ(StoredInt("COINS"), -15) << "spending has no lower bound";
+}
+
+TEST_F(GlobalHelperState, AddingNoCoinsWritesNothing) {
+    GlobalHelper::AddCoins(0);
+    EXPECT_FALSE(Settings::Has("COINS"));
+    EXPECT_EQ(GlobalHelper::coins, -1);
+}
+
+TEST_F(GlobalHelperState, CoinTotalsSaturateAtTheIntRange) {
+    GlobalHelper::coins = INT_MAX - 5;
+    GlobalHelper::AddCoins(10);
+    EXPECT_EQ(GlobalHelper::GetCoins(), INT_MAX);
+    Settings::SetInt("COINS", INT_MIN + 5);
+    GlobalHelper::coins = -1;
+    GlobalHelper::AddCoins(-10);
+    EXPECT_EQ(GlobalHelper::GetCoins(), INT_MIN);
+    Settings::SetInt("adDisabled", 1);
+    auto& helper = engine::CreateObject("GlobalHelper").AddComponent<GlobalHelper>();
+    helper.coinMultiplier = 1000;
+    Frames(1);
+    GlobalHelper::coins = 0;
+    GlobalHelper::AddCoins(INT_MAX / 10);
+    EXPECT_EQ(StoredInt("COINS"), INT_MAX);
+}
+
+TEST_F(GlobalHelperState, CountPlayPhasesTheInterstitialCycleOnTheFirstCount) {
+    Settings::SetInt("playTimes", 6);
+    StartHelper();
+    GlobalHelper::CountPlay();
+    EXPECT_EQ(GlobalHelper::playTimes, 7);
+    EXPECT_EQ(GlobalHelper::interstitialCycle, 7 % 4 + 1);
+    GlobalHelper::CountPlay();
+    EXPECT_EQ(GlobalHelper::interstitialCycle, 5) << "later counts only add";
+    EXPECT_EQ(StoredInt("playTimes"), 8);
+}
+
+TEST_F(GlobalHelperState, CountPlayWithoutPhaseStillCounts) {
+    struct Case {
+        bool withInstance, cycleOn;
+        int period, expectedCycle;
+    };
+    for (auto c : {Case{false, true, 4, 0}, Case{true, false, 4, 0}, Case{true, true, 0, 0}, Case{true, true, -3, 0},
+                   Case{true, true, 3, 5 % 3 + 1}}) {
+        engine::Engine::Reset();
+        ResetGameState();
+        Settings::SetInt("playTimes", 4);
+        if (c.withInstance) {
+            auto& helper = engine::CreateObject("GlobalHelper").AddComponent<GlobalHelper>();
+            helper.interstitialCycleOn = c.cycleOn;
+            auto& config = engine::CreateObject("Config").AddComponent<TavikGlobalConfig>();
+            config.interstitialPeriod = c.period;
+            Frames(1);
+        }
+        GlobalHelper::CountPlay();
+        EXPECT_EQ(GlobalHelper::interstitialCycle, c.expectedCycle)
+            << c.withInstance << " " << c.cycleOn << " period " << c.period;
+        EXPECT_EQ(GlobalHelper::GetPlayTimes(), 5);
+    }
+}
+
+TEST_F(GlobalHelperState, ApplePlatformFollowsTheProfile) {
+    using engine::platform::Platform;
+    for (auto [platform, apple] : {std::pair{Platform::Desktop, false}, std::pair{Platform::PhoneA, false},
+                                   std::pair{Platform::PhoneB, true}, std::pair{Platform::Editor, false}}) {
+        engine::platform::PlatformProfile::Set(platform);
+        EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple);
+    }
+}
+
+}  // namespace

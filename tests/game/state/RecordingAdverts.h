@@ -1,0 +1,37 @@
+#pragma once
+// An advertising service that records every request in order, as short texts, and lets a test raise events.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/platform/AdvertService.h"
+
+class RecordingAdverts final : public engine::platform::AdvertService {
+public:
+    using AdListener = engine::platform::AdListener;
+
+    void SetListener(AdListener slot, engine::platform::AdEventHandler handler) override {
+        static const char* names[] = {"network", "banner", "interstitial", "rewarded"};
+        calls.push_back(std::string("listen ") + names[static_cast<int>(slot)]);
+        listeners[slot] = std::move(handler);
+    }
+    void Start(const std::string& publisherId, int option) override {
+        calls.push_back("start " + publisherId + " " + std::to_string(option));
+    }
+    void ShowBanner(const engine::platform::BannerOptions& o) override { calls.push_back("show banner " + o.position); }
+    void HideBanner() override { calls.push_back("hide banner"); }
+    void DestroyBanner() override { calls.push_back("destroy banner"); }
+    void FetchInterstitial() override { calls.push_back("fetch interstitial"); }
+    bool IsInterstitialAvailable() override { return false; }
+    void ShowInterstitial() override { calls.push_back("show interstitial"); }
+    void FetchRewardedVideo() override { calls.push_back("fetch rewarded"); }
+    bool IsRewardedVideoAvailable() override { return false; }
+    void ShowRewardedVideo() override { calls.push_back("show rewarded"); }
+
+    void Raise(AdListener slot, std::string_view event, std::string_view network = "net") {
+        if (auto it = listeners.find(slot); it != listeners.end() && it->second) it->second(event, network);
+    }
+
+    std::vector<std::string> calls;
+    std::map<AdListener, engine::platform::AdEventHandler> listeners;
+};

@@ -1,0 +1,57 @@
+#include "game/state/XxHash32.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#ifdef TAVIK_HAVE_LIBXXHASH
+#include <xxhash.h>
+#endif
+
+namespace {
+
+std::vector<std::uint8_t> Pattern(std::size_t length) {
+    std::vector<std::uint8_t> bytes(length + 1);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + 7);
+    return bytes;
+}
+
+TEST(XxHash32, MatchesTheReferenceLibraryForEveryPathAndSeed) {
+#ifndef TAVIK_HAVE_LIBXXHASH
+    GTEST_SKIP() << "libxxhash is not installed";
+#else
+    for (std::int32_t seed : {0, 1, -1}) {
+        XxHash32 hasher(seed);
+        for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 32u, 33u, 1000u}) {
+            auto bytes = Pattern(length);
+            // Offset by one byte as well, so lanes are read from unaligned addresses.
+            for (std::size_t offset : {0u, 1u}) {
+                const std::uint8_t* data = bytes.data() + offset;
+                EXPECT_EQ(hasher.HashBytes(data, length), XXH32(data, length, static_cast<XXH32_hash_t>(seed)))
+                    << "length " << length << " seed " << seed << " offset " << offset;
+            }
+        }
+    }
+#endif
+}
+
+TEST(XxHash32, EmptyInputGivesThePublishedValue) {
+    EXPECT_EQ(XxHash32(0).HashText(""), 0x02CC5D05u);
+    EXPECT_EQ(XxHash32(0).HashBytes(nullptr, 0), 0x02CC5D05u);
+}
+
+TEST(XxHash32, TextIsHashedOverItsUtf8Bytes) {
+    XxHash32 hasher;
+    const std::uint8_t eAcuteUtf8[] = {0xC3, 0xA9};
+    const std::uint8_t eAcuteLatin1[] = {0xE9};
+    EXPECT_EQ(hasher.HashText("\xC3\xA9"), hasher.HashBytes(eAcuteUtf8, 2));
+    EXPECT_NE(hasher.HashText("\xC3\xA9"), hasher.HashBytes(eAcuteLatin1, 1));
+}
+
+TEST(XxHash32, SignedSeedKeepsItsBitPattern) {
+    EXPECT_EQ(XxHash32(-1).seed, 0xFFFFFFFFu);
+    EXPECT_EQ(XxHash32(-1).HashText("abc"), XxHash32(static_cast<std::int32_t>(0xFFFFFFFFu)).HashText("abc"));
+}
+
+}  // namespace
