@@ -76,6 +76,7 @@ void Engine::Step(float dt) {
 
     // 1. input
     Input::Sample();
+    RunHooks(FramePhase::Input);
 
     // 2. fixed steps
     clock_.fixedAccumulator += clock_.dt;

@@ -3,7 +3,7 @@
 // and deferred destroys. There is one engine per process; tests call Engine::Reset between cases.
 //
 // Frame order (Engine::Step):
-//   1. input is sampled
+//   1. input is sampled, then the input hooks run (the UI event system)
 //   2. fixed steps (0..n of Time::kFixedDeltaTime): FixedUpdate, then the fixed-step hooks (physics step and its
 //      contact callbacks)
 //   3. pending Starts
@@ -30,7 +30,7 @@
 
 namespace engine {
 
-enum class FramePhase { FixedStep, Tween, Render, AfterRender };
+enum class FramePhase { Input, FixedStep, Tween, Render, AfterRender };
 
 class Engine {
 public:

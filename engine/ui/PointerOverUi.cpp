@@ -1,7 +1,17 @@
 #include "engine/ui/PointerOverUi.h"
 
-// Placeholder until the UI hit test exists: nothing is UI, so every press reaches the game.
+#include "engine/core/Input.h"
+#include "engine/ui/EventSystem.h"
+
 namespace engine::ui {
-bool IsPointerOverUI() { return false; }
-bool IsTouchOverUI(int) { return false; }
+
+bool IsPointerOverUI() {
+    if (EventSystem::Get().PointerOverUi()) return true;
+    for (const Touch& t : Input::Touches())
+        if (EventSystem::Get().TouchOverUi(t.fingerId)) return true;
+    return false;
+}
+
+bool IsTouchOverUI(int fingerId) { return EventSystem::Get().TouchOverUi(fingerId); }
+
 }  // namespace engine::ui
