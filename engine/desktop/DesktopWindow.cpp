@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/desktop/LeakCheckDriverPin.h"
 
 namespace engine::desktop {
 
@@ -67,6 +68,7 @@ bool DesktopWindow::TryCreate(const WindowConfig& config, int samples, std::stri
         window_ = nullptr;
         return false;
     }
+    PinGlDriverForLeakCheck();
     // Vsync is a wish: the offscreen driver has no display to wait for and refuses it.
     if (config.vsync && SDL_GL_SetSwapInterval(1) != 0) log::Info("no vsync: {}", SDL_GetError());
     if (!config.vsync) SDL_GL_SetSwapInterval(0);
