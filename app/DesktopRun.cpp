@@ -55,6 +55,8 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
         e.Step(static_cast<float>(dt));
         session.Present();
         ++frames;
+        // A minimised window's swap may not wait for the display; without this the loop would spin a core.
+        if (session.Window().IsMinimized()) SDL_Delay(20);
     }
 
     int rc = 0;

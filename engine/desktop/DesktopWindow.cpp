@@ -113,6 +113,10 @@ void DesktopWindow::ToggleFullscreen() {
     fullscreen_ = !fullscreen_;
 }
 
+bool DesktopWindow::IsMinimized() const {
+    return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 void DesktopWindow::Swap() {
     if (window_) SDL_GL_SwapWindow(window_);
 }

@@ -42,6 +42,7 @@ public:
     glm::ivec2 DrawableSize() const;
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen_; }
+    bool IsMinimized() const;
     void Swap();
 
     SDL_Window* Handle() const { return window_; }

@@ -5,7 +5,7 @@
 // the same with or without a sound card. Main thread only.
 //
 // Volumes are 0..1 (anything else is clamped; NaN is 0). Muting keeps sounds playing at no volume, as a muted
-// audio source does.
+// audio source does. SDL_mixer is process-wide: open one mixer at a time.
 #include <cstdint>
 #include <functional>
 #include <memory>
