@@ -1,5 +1,7 @@
 #include "engine/physics/ContactTracker.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,15 +13,6 @@ using bullet::ToGlm;
 
 // A point this close (metres) counts as touching.
 constexpr btScalar kTouchSlop = 0.005f;
-
-struct Found {
-    Collider* a = nullptr;
-    Collider* b = nullptr;
-    const PhysicsBody* bodyA = nullptr;
-    const PhysicsBody* bodyB = nullptr;
-    bool trigger = false;
-    std::vector<ContactPoint> pointsForA;  // normals from b towards a
-};
 
 bool Usable(const Collider* c) {
     return c && c->InWorld() && !c->IsDestroyed() && !c->gameObject().IsDestroyed() &&
@@ -64,8 +57,14 @@ void Notify(SceneObject& target, const ContactEvent& e, bool sideA) {
 
 }  // namespace
 
+bool ContactTracker::WasTouching(const Key& key) const {
+    auto it = std::lower_bound(touching_.begin(), touching_.end(), key,
+                               [](const Pair& p, const Key& k) { return p.key < k; });
+    return it != touching_.end() && it->key == key;
+}
+
 std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, const VelocityFn& velocityOf) {
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Found> found;
+    hits_.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -81,52 +80,61 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, cons
             Collider* c1 = b1->ColliderAt(pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool swap = c0->Id() > c1->Id();
-            auto key = swap ? std::make_pair(c1->Id(), c0->Id()) : std::make_pair(c0->Id(), c1->Id());
-            bool was = touching_.count(key) > 0;
+            Key key = swap ? Key(c1->Id(), c0->Id()) : Key(c0->Id(), c1->Id());
             bool touches = pt.getDistance() <= kTouchSlop || (!trigger && pt.getAppliedImpulse() > 0.0f);
-            if (!was && !touches) continue;
-            Found& f = found[key];
-            if (!f.a) {
-                f.a = swap ? c1 : c0;
-                f.b = swap ? c0 : c1;
-                f.bodyA = swap ? b1 : b0;
-                f.bodyB = swap ? b0 : b1;
-                f.trigger = trigger;
-            }
+            if (!touches && !WasTouching(key)) continue;
             // Bullet's normal points from body 1 towards body 0.
             glm::vec3 normal = ToGlm(pt.m_normalWorldOnB);
             if (swap) normal = -normal;
             glm::vec3 point = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
-            f.pointsForA.push_back({point, normal, pt.getDistance()});
+            hits_.push_back(Hit{key, swap ? c1 : c0, swap ? c0 : c1, swap ? b1 : b0, swap ? b0 : b1, trigger,
+                                ContactPoint{point, normal, pt.getDistance()}});
         }
     }
+    // Group by pair; stable, so each pair's points keep Bullet's order.
+    std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& x, const Hit& y) { return x.key < y.key; });
 
-    std::vector<ContactEvent> events;
-    for (auto& [key, pair] : touching_) {
-        if (found.count(key)) continue;
-        Collider* a = pair.a.Get();
-        Collider* b = pair.b.Get();
-        if (!Usable(a) || !Usable(b)) continue;
-        ContactEvent e{pair.trigger ? ContactEvent::Type::TriggerExit : ContactEvent::Type::CollisionExit, a, b, {}, {}};
-        e.forA = Describe(*a, *b, glm::vec3(0.0f), {});
-        e.forB = Describe(*b, *a, glm::vec3(0.0f), {});
-        events.push_back(std::move(e));
+    std::vector<Pair> now;
+    now.reserve(touching_.size() + 8);
+    std::vector<ContactEvent> exits, enters;
+    size_t old = 0;
+    auto reportExit = [&](const Pair& p) {
+        if (!Usable(p.a) || !Usable(p.b)) return;  // a side that is going reports nothing
+        ContactEvent e{p.trigger ? ContactEvent::Type::TriggerExit : ContactEvent::Type::CollisionExit, p.a, p.b, {}, {}};
+        e.forA = Describe(*p.a, *p.b, glm::vec3(0.0f), {});
+        e.forB = Describe(*p.b, *p.a, glm::vec3(0.0f), {});
+        exits.push_back(std::move(e));
+    };
+    for (size_t i = 0; i < hits_.size();) {
+        size_t end = i;
+        while (end < hits_.size() && hits_[end].key == hits_[i].key) ++end;
+        const Hit& h = hits_[i];
+        while (old < touching_.size() && touching_[old].key < h.key) reportExit(touching_[old++]);
+        bool was = old < touching_.size() && touching_[old].key == h.key;
+        if (was) {
+            ++old;
+        } else {
+            ContactEvent e{h.trigger ? ContactEvent::Type::TriggerEnter : ContactEvent::Type::CollisionEnter, h.a, h.b, {}, {}};
+            glm::vec3 va = velocityOf(*h.bodyA), vb = velocityOf(*h.bodyB);
+            std::vector<ContactPoint> forA, forB;
+            for (size_t k = i; k < end; ++k) {
+                forA.push_back(hits_[k].pointForA);
+                ContactPoint flipped = hits_[k].pointForA;
+                flipped.normal = -flipped.normal;
+                forB.push_back(flipped);
+            }
+            e.forA = Describe(*h.a, *h.b, vb - va, std::move(forA));
+            e.forB = Describe(*h.b, *h.a, va - vb, std::move(forB));
+            enters.push_back(std::move(e));
+        }
+        now.push_back(Pair{h.key, h.a, h.b, h.trigger});
+        i = end;
     }
-    for (auto& [key, f] : found) {
-        if (touching_.count(key)) continue;
-        ContactEvent e{f.trigger ? ContactEvent::Type::TriggerEnter : ContactEvent::Type::CollisionEnter, f.a, f.b, {}, {}};
-        glm::vec3 va = velocityOf(*f.bodyA), vb = velocityOf(*f.bodyB);
-        std::vector<ContactPoint> forB = f.pointsForA;
-        for (auto& p : forB) p.normal = -p.normal;
-        e.forA = Describe(*f.a, *f.b, vb - va, std::move(f.pointsForA));
-        e.forB = Describe(*f.b, *f.a, va - vb, std::move(forB));
-        events.push_back(std::move(e));
-    }
+    while (old < touching_.size()) reportExit(touching_[old++]);
+    touching_ = std::move(now);
 
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> next;
-    for (auto& [key, f] : found) next.emplace(key, Pair{f.a, f.b, f.trigger});
-    touching_ = std::move(next);
-    return events;
+    for (auto& e : enters) exits.push_back(std::move(e));
+    return exits;
 }
 
 void ContactTracker::Deliver(const std::vector<ContactEvent>& events) {
@@ -147,7 +155,7 @@ void ContactTracker::Deliver(const std::vector<ContactEvent>& events) {
 
 void ContactTracker::Forget(const Collider& collider) {
     std::uint64_t id = collider.Id();
-    std::erase_if(touching_, [&](const auto& kv) { return kv.first.first == id || kv.first.second == id; });
+    std::erase_if(touching_, [&](const Pair& p) { return p.key.first == id || p.key.second == id; });
 }
 
 }  // namespace engine

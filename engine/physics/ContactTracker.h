@@ -5,8 +5,8 @@
 // it, which gives the reports hysteresis against resting jitter.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -40,11 +40,28 @@ public:
     int PairCount() const { return static_cast<int>(touching_.size()); }
 
 private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;  // collider ids, lower first
+    // Raw pointers are safe here: a collider leaves the world (and is forgotten) before its memory goes.
     struct Pair {
-        Ref<Collider> a, b;
-        bool trigger = false;
+        Key key;
+        Collider* a;
+        Collider* b;
+        bool trigger;
     };
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Pair> touching_;
+    // One qualifying manifold point of this step.
+    struct Hit {
+        Key key;
+        Collider* a;
+        Collider* b;
+        const PhysicsBody* bodyA;
+        const PhysicsBody* bodyB;
+        bool trigger;
+        ContactPoint pointForA;  // normal from b towards a
+    };
+    bool WasTouching(const Key& key) const;
+
+    std::vector<Pair> touching_;  // sorted by key
+    std::vector<Hit> hits_;       // scratch, kept for its capacity
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ public:
     void FixedUpdate() override { gameObject().GetComponent<Rigidbody>()->SetVelocity(velocity); }
 };
 
-// Counts every report any instance hears.
+// Counts every report any instance hears (it may be gone by the time the test looks).
 class PreyEar : public Component {
 public:
     static inline int heard = 0;
@@ -109,12 +109,13 @@ TEST_F(Contacts, ADestroyedBodyReportsNothingFurther) {
     auto& floorLog = floor.AddComponent<ContactLog>();
     SceneObject& doomed = DynamicBox("doomed", {0, 1, 0});
     doomed.AddComponent<DieOnTouch>();
-    auto& doomedLog = doomed.AddComponent<ContactLog>();
+    PreyEar::heard = 0;
+    doomed.AddComponent<PreyEar>();
     Ref<SceneObject> doomedRef(&doomed);
 
     Steps(60);
     EXPECT_FALSE(doomedRef);
-    EXPECT_TRUE(doomedLog.events.empty()) << "its own later components hear nothing once it is destroyed";
+    EXPECT_EQ(PreyEar::heard, 0) << "its own later components hear nothing once it is destroyed";
     // The floor was told of the touch that happened, and of nothing after it.
     EXPECT_EQ(floorLog.events, std::vector<std::string>{"enter:doomed"});
 
