@@ -32,7 +32,8 @@ public:
     bool ConsumeTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
 
-    // Enters a state by name; its time starts at normalizedTime (seconds, scaled by `speed` as it runs).
+    // Enters a state by name; its time starts at `startTime` seconds and runs on the scaled game clock times
+    // `speed`.
     void Play(std::string_view state, float startTime = 0.0f);
     const std::string& CurrentState() const { return state_; }
     bool IsInState(std::string_view state) const { return state_ == state; }

@@ -3,8 +3,8 @@
 // parent and moves with it; without one it is static and follows its object's transform (a static collider that
 // code moves every frame, such as a spinning ring, pushes what it meets like a kinematic body).
 //
-// Settings are plain fields; changes take effect at the next physics step or query. The collider's layer is its
-// object's `layer`. Triggers report overlaps (OnTriggerEnter/Exit) instead of colliding. Contacts and triggers are
+// Settings are plain fields; changes take effect at the next physics step or query. The collider's layer, which
+// raycast masks select by, is its object's `layer`. Triggers report overlaps (OnTriggerEnter/Exit) instead of colliding. Contacts and triggers are
 // only reported for pairs in which at least one side belongs to a Rigidbody (a moving trigger, or any collider
 // against a dynamic body).
 #include <glm/glm.hpp>

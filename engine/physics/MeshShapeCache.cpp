@@ -41,8 +41,9 @@ std::shared_ptr<CookedMesh> Cook(const Mesh& mesh) {
         if (Finite(v)) points.emplace_back(v.x, v.y, v.z);
     if (static_cast<int>(points.size()) > kMaxHullPoints) {
         btConvexHullShape full(&points[0].x(), static_cast<int>(points.size()), sizeof(btVector3));
+        full.setMargin(0.0f);  // the reduction samples support points; a margin would inflate the hull
         btShapeHull reduced(&full);
-        reduced.buildHull(full.getMargin());
+        reduced.buildHull(0.0f);
         points.assign(reduced.getVertexPointer(), reduced.getVertexPointer() + reduced.numVertices());
     }
     cooked->hull = std::move(points);

@@ -29,6 +29,8 @@ struct PhysicsBody {
         glm::vec3 scale{1.0f};
         glm::vec3 position{0.0f};  // collider object relative to the body object
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float friction = 0.5f;
+        float bounciness = 0.0f;
         bool operator==(const Part&) const = default;
     };
 

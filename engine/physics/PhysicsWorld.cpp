@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/MeshShapeCache.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeFactory.h"
@@ -339,7 +340,8 @@ struct PhysicsWorld::Impl {
         int flags = r.getCollisionFlags() &
                     ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        const Collider* first = b.colliders.empty() ? nullptr : b.colliders.front();
+        // Bullet keeps one friction and bounce per body: the first collider's.
+        const PhysicsBody::Part* first = b.built.empty() ? nullptr : &b.built.front();
         r.setFriction(first && std::isfinite(first->friction) ? std::max(0.0f, first->friction) : 0.5f);
         r.setRestitution(first && std::isfinite(first->bounciness) ? std::clamp(first->bounciness, 0.0f, 1.0f) : 0.0f);
         bool wasDynamic = r.getInvMass() > 0.0f;
@@ -564,8 +566,8 @@ void PhysicsWorld::SyncTransforms() { impl_->Sync(); }
 
 std::vector<RaycastHit> PhysicsWorld::Cast(const Ray& rayIn, float maxDistance, std::uint32_t layerMask,
                                            bool hitTriggers, bool all) {
-    if (!std::isfinite(maxDistance)) maxDistance = 10000.0f;
-    maxDistance = std::min(maxDistance, 10000.0f);
+    if (!std::isfinite(maxDistance)) maxDistance = Physics::kMaxRayDistance;
+    maxDistance = std::min(maxDistance, Physics::kMaxRayDistance);
     if (maxDistance <= 0.0f) return {};
     Ray ray = MakeRay(rayIn.origin, rayIn.direction);
     if (!std::isfinite(ray.origin.x) || !std::isfinite(ray.origin.y) || !std::isfinite(ray.origin.z)) return {};
@@ -642,10 +644,9 @@ void PhysicsWorld::Unregister(Rigidbody& rb) {
     impl_->attachmentsDirty = true;
 }
 
-void PhysicsWorld::RigidbodyChanged(Rigidbody& rb) {
+void PhysicsWorld::RigidbodyChanged(Rigidbody& rb, bool attachments) {
     if (rb.body_) rb.body_->dirty = true;
-    // Kinematic changes move concave meshes between the main body and bodies of their own.
-    impl_->attachmentsDirty = true;
+    if (attachments) impl_->attachmentsDirty = true;
 }
 
 void PhysicsWorld::PushVelocity(Rigidbody& rb) {

@@ -48,7 +48,8 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& rigidbody);
     void Unregister(Rigidbody& rigidbody);
-    void RigidbodyChanged(Rigidbody& rigidbody);
+    // A setting changed that needs the body rebuilt; `attachments` when colliders may change bodies (kinematic).
+    void RigidbodyChanged(Rigidbody& rigidbody, bool attachments);
     // Applies a velocity or sleep change to the body at once when it is in the world.
     void PushVelocity(Rigidbody& rigidbody);
     void PushSleep(Rigidbody& rigidbody, bool sleep);

@@ -19,8 +19,8 @@ float NonNegative(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
 void Rigidbody::OnEnable() { PhysicsWorld::Get().Register(*this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Get().Unregister(*this); }
 
-void Rigidbody::Changed() {
-    if (registered_) PhysicsWorld::Get().RigidbodyChanged(*this);
+void Rigidbody::Changed(bool attachments) {
+    if (registered_) PhysicsWorld::Get().RigidbodyChanged(*this, attachments);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -65,7 +65,7 @@ void Rigidbody::SetUseGravity(bool useGravity) {
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
-    Changed();
+    Changed(true);  // concave meshes move between the main body and bodies of their own
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {

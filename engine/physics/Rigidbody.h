@@ -98,7 +98,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    void Changed();  // a setting the body must be rebuilt for
+    void Changed(bool attachments = false);  // a setting the body must be rebuilt for
 
     float mass_ = 1.0f;
     float maxAngularVelocity_ = 7.0f;

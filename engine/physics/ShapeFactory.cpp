@@ -104,6 +104,8 @@ PhysicsBody::Part ShapeFactory::Describe(const PhysicsBody& body, const Collider
     PhysicsBody::Part p;
     p.spec = collider.Shape();
     p.scale = SafeScale(collider.transform().LossyScale());
+    p.friction = collider.friction;
+    p.bounciness = collider.bounciness;
     const SceneObject* self = &collider.gameObject();
     if (self == body.object || !body.object) return p;
     // Walk the local transforms up to the body's object: the result depends only on those, so it stays bit-equal

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "PhysicsScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/media/MeshBuilder.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -208,6 +213,48 @@ TEST_F(RigidbodyMotion, DeactivatedObjectsLeaveTheWorldAndComeBack) {
     Destroy(&o);
     Steps(1);
     EXPECT_EQ(PhysicsWorld::Get().BodyCount(), withBox - 1);
+}
+
+TEST_F(RigidbodyMotion, EachShapeRestsAtItsSize) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> add;
+        glm::vec3 scale;
+        float restingY;
+    };
+    const Case cases[] = {
+        {"box with centre", [](SceneObject& o) { o.AddComponent<BoxCollider>(glm::vec3(1, 2, 1), glm::vec3(0, 0.5f, 0)); },
+         {1, 1, 1}, 0.5f},
+        {"scaled sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>(0.5f); }, {2, 2, 2}, 1.0f},
+        {"upright capsule", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 1); }, {1, 1, 1}, 1.5f},
+        {"lying capsule", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 0); }, {1, 1, 1}, 0.5f},
+        {"capsule along z, scaled", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 2); }, {1, 3, 1}, 1.5f},
+        {"convex mesh", [](SceneObject& o) { o.AddComponent<MeshCollider>(MeshBuilder::Box(glm::vec3(2.0f)), true); },
+         {1, 1, 1}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        Engine::Reset();
+        StaticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+        SceneObject& o = CreateObject(c.name);
+        o.transform().SetPosition({0, 4, 0});
+        o.transform().SetLocalScale(c.scale);
+        c.add(o);
+        o.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeRotation);
+        Steps(150);
+        EXPECT_NEAR(o.transform().Position().y, c.restingY, 0.05f) << c.name;
+    }
+}
+
+TEST_F(RigidbodyMotion, AConcaveMeshOnADynamicBodyCollidesAsItsHull) {
+    StaticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    SceneObject& o = CreateObject("ring");
+    o.transform().SetPosition({0, 3, 0});
+    log::ScopedLogCapture capture;
+    o.AddComponent<MeshCollider>(MeshBuilder::RingArc(1.0f, 1.5f, 0.4f));
+    o.AddComponent<Rigidbody>();
+    Steps(150);
+    EXPECT_NEAR(o.transform().Position().y, 0.2f, 0.05f);
+    EXPECT_EQ(capture.Count("convex hull"), 1);
 }
 
 TEST_F(RigidbodyMotion, ScaleChangesResizeTheShape) {

@@ -163,6 +163,22 @@ TEST_F(Contacts, InactiveObjectsReportNothingAndTouchAgainWhenBack) {
     EXPECT_EQ(floorLog.events, (std::vector<std::string>{"enter:box", "enter:box"}));
 }
 
+TEST_F(Contacts, ChangingABodysSettingsKeepsItsTouches) {
+    SceneObject& floor = StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto& floorLog = floor.AddComponent<ContactLog>();
+    SceneObject& box = DynamicBox("box", {0, 0.5f, 0});
+    auto& rb = *box.GetComponent<Rigidbody>();
+    Steps(20);
+    rb.SetMass(3.0f);
+    Steps(5);
+    box.transform().SetLocalScale(glm::vec3(1.2f));
+    Steps(5);
+    rb.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    box.GetComponent<BoxCollider>()->size = glm::vec3(1.1f);
+    Steps(20);
+    EXPECT_EQ(floorLog.events, std::vector<std::string>{"enter:box"}) << "rebuilding the body is not a new touch";
+}
+
 TEST_F(Contacts, StaticAndKinematicCollidersDoNotReportAgainstEachOther) {
     SceneObject& floor = StaticBox("floor", {0, -0.5f, 0}, {10, 1, 10});
     auto& floorLog = floor.AddComponent<ContactLog>();
