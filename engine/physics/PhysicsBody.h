@@ -25,7 +25,7 @@ enum class BodyKind { Static, Kinematic, Dynamic };
 struct PhysicsBody {
     // One collider's part of the shape as it was built; a change means a rebuild.
     struct Part {
-        ColliderShape spec;
+        ColliderShape settings;
         glm::vec3 scale{1.0f};
         glm::vec3 position{0.0f};  // collider object relative to the body object
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

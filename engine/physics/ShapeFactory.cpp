@@ -30,7 +30,7 @@ glm::vec3 SafeScale(const glm::vec3& s) {
 // usable is left, with one log line per collider.
 std::unique_ptr<btCollisionShape> MakeShape(Collider& collider, const PhysicsBody::Part& part, bool allowConcave,
                                             MeshShapeCache& cache, PhysicsBody& body, bool& warned) {
-    const ColliderShape& s = part.spec;
+    const ColliderShape& s = part.settings;
     const glm::vec3& k = part.scale;
     auto warn = [&](const std::string& why) {
         if (warned) return;
@@ -102,7 +102,7 @@ bool ShapeFactory::IsConcave(const Collider& collider) {
 
 PhysicsBody::Part ShapeFactory::Describe(const PhysicsBody& body, const Collider& collider) {
     PhysicsBody::Part p;
-    p.spec = collider.Shape();
+    p.settings = collider.Shape();
     p.scale = SafeScale(collider.transform().LossyScale());
     p.friction = collider.friction;
     p.bounciness = collider.bounciness;
@@ -142,7 +142,7 @@ void ShapeFactory::Build(PhysicsBody& body, MeshShapeCache& cache) {
         body.built.push_back(part);
         auto shape = MakeShape(*c, part, allowConcave, cache, body, c->warnedShape_);
         if (!shape) continue;
-        glm::vec3 offset = part.position + part.rotation * (part.spec.center * part.scale);
+        glm::vec3 offset = part.position + part.rotation * (part.settings.center * part.scale);
         pieces.push_back({std::move(shape), ToBt(offset, part.rotation), c});
     }
 
