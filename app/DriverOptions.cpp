@@ -29,9 +29,10 @@ const char* DriverUsage() {
     return "usage: tavik [options]\n"
            "  --headless            run without a window, sound or network beyond loopback\n"
            "  --frames N            stop after N frames (headless default 600)\n"
-           "  --fixed-dt S          seconds per frame in headless runs (default 1/60)\n"
+           "  --fixed-dt S          seconds per frame (headless default 1/60; a window steps the real\n"
+           "                        frame time unless this is given)\n"
            "  --data-dir DIR        the persistent data folder (default $XDG_DATA_HOME/tavik)\n"
-           "  --input FILE          replay an input script (headless)\n"
+           "  --input FILE          replay an input script\n"
            "  --scene NAME          start in this scene\n"
            "  --seed N              seed the engine's random source\n"
            "  --capture FRAME:PATH  write the frame FRAME as a PNG to PATH (repeatable)\n"
@@ -64,6 +65,7 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto d = v ? ParseDouble(*v) : std::nullopt;
             if (!d || *d <= 0 || *d > 1) return fail("--fixed-dt takes seconds between 0 and 1");
             o.fixedDt = *d;
+            o.fixedDtGiven = true;
         } else if (a == "--data-dir") {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir takes a folder");

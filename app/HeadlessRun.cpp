@@ -1,31 +1,17 @@
 #include "app/HeadlessRun.h"
 
-#include <cstdio>
+#include "app/InputScriptFile.h"
+
 #include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/AtomicFile.h"
 
 int RunHeadless(const DriverOptions& options, const std::string& firstScene) {
     std::optional<engine::InputScriptPlayer> player;
-    if (!options.inputFile.empty()) {
-        auto text = engine::ReadWholeFile(options.inputFile);
-        if (!text) {
-            std::fprintf(stderr, "tavik: cannot read input script '%s'\n", options.inputFile.c_str());
-            return 2;
-        }
-        engine::InputScriptError err;
-        auto entries = engine::ParseInputScript(*text, &err);
-        if (!entries) {
-            std::fprintf(stderr, "tavik: %s:%d: %s\n", options.inputFile.c_str(), err.line, err.message.c_str());
-            return 2;
-        }
-        player.emplace(std::move(*entries));
-    }
+    if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, player)) return 2;
     if (!options.captures.empty()) engine::log::Warn("--capture needs the desktop renderer; ignored in headless runs");
 
     auto& e = engine::Engine::Get();

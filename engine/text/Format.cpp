@@ -36,65 +36,63 @@ std::string Grouped(std::string fixed) {
     return fixed;
 }
 
-struct Spec {
+struct Specifier {
     char kind = 0;       // 0 for none
     int precision = -1;  // -1 when not given
 };
 
-std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits, Spec spec,
+std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits, Specifier specifier,
                                          std::string& error) {
     std::string plain = (negative ? "-" : "") + fmt::format("{}", magnitude);
-    switch (spec.kind) {
+    switch (specifier.kind) {
         case 0: case 'G': case 'g': case 'R': case 'r':
-            if (spec.precision >= 0) break;
+            if (specifier.precision >= 0) break;
             return plain;
-        case 'D': case 'd':
-            return negative ? PaddedText(-static_cast<std::int64_t>(magnitude - 1) - 1, spec.precision)
-                            : PaddedText(magnitude, spec.precision);
+        case 'D': case 'd': return (negative ? "-" : "") + PaddedText(magnitude, specifier.precision);
         case 'X': case 'x': {
-            std::string hex = spec.kind == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
-            if (static_cast<int>(hex.size()) < spec.precision)
-                hex.insert(0, static_cast<size_t>(spec.precision) - hex.size(), '0');
+            std::string hex = specifier.kind == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
+            if (static_cast<int>(hex.size()) < specifier.precision)
+                hex.insert(0, static_cast<size_t>(specifier.precision) - hex.size(), '0');
             return hex;
         }
         case 'F': case 'f': case 'N': case 'n': {
-            int decimals = spec.precision < 0 ? 2 : spec.precision;
+            int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             std::string fixed = plain;
             if (decimals > 0) fixed += "." + std::string(static_cast<size_t>(decimals), '0');
-            return (spec.kind == 'N' || spec.kind == 'n') ? Grouped(fixed) : fixed;
+            return (specifier.kind == 'N' || specifier.kind == 'n') ? Grouped(fixed) : fixed;
         }
         default: break;
     }
-    error = fmt::format("an integer takes no format '{}{}'", spec.kind,
-                        spec.precision >= 0 ? std::to_string(spec.precision) : "");
+    error = fmt::format("an integer takes no format '{}{}'", specifier.kind,
+                        specifier.precision >= 0 ? std::to_string(specifier.precision) : "");
     return std::nullopt;
 }
 
 template <class T>
-std::optional<std::string> FormatReal(T v, Spec spec, std::string& error) {
-    switch (spec.kind) {
+std::optional<std::string> FormatReal(T v, Specifier specifier, std::string& error) {
+    switch (specifier.kind) {
         case 0: case 'G': case 'g': case 'R': case 'r':
-            if (spec.precision >= 0) break;
+            if (specifier.precision >= 0) break;
             return ShortestText(v);
-        case 'F': case 'f': return FixedText(v, spec.precision < 0 ? 2 : spec.precision);
-        case 'N': case 'n': return Grouped(FixedText(v, spec.precision < 0 ? 2 : spec.precision));
+        case 'F': case 'f': return FixedText(v, specifier.precision < 0 ? 2 : specifier.precision);
+        case 'N': case 'n': return Grouped(FixedText(v, specifier.precision < 0 ? 2 : specifier.precision));
         default: break;
     }
-    error = fmt::format("a fractional number takes no format '{}{}'", spec.kind,
-                        spec.precision >= 0 ? std::to_string(spec.precision) : "");
+    error = fmt::format("a fractional number takes no format '{}{}'", specifier.kind,
+                        specifier.precision >= 0 ? std::to_string(specifier.precision) : "");
     return std::nullopt;
 }
 
-std::optional<std::string> FormatValue(const FormatArg& arg, Spec spec, std::string& error) {
+std::optional<std::string> FormatValue(const FormatArg& arg, Specifier specifier, std::string& error) {
     const auto& v = arg.Get();
     if (auto* i = std::get_if<std::int64_t>(&v)) {
         bool negative = *i < 0;
         std::uint64_t bits = static_cast<std::uint64_t>(*i);
-        return FormatInteger(negative, negative ? 0 - bits : bits, bits, spec, error);
+        return FormatInteger(negative, negative ? 0 - bits : bits, bits, specifier, error);
     }
-    if (auto* u = std::get_if<std::uint64_t>(&v)) return FormatInteger(false, *u, *u, spec, error);
-    if (auto* f = std::get_if<float>(&v)) return FormatReal(*f, spec, error);
-    if (auto* d = std::get_if<double>(&v)) return FormatReal(*d, spec, error);
+    if (auto* u = std::get_if<std::uint64_t>(&v)) return FormatInteger(false, *u, *u, specifier, error);
+    if (auto* f = std::get_if<float>(&v)) return FormatReal(*f, specifier, error);
+    if (auto* d = std::get_if<double>(&v)) return FormatReal(*d, specifier, error);
     if (auto* b = std::get_if<bool>(&v)) return std::string(*b ? "True" : "False");
     if (auto* c = std::get_if<char>(&v)) return std::string(1, *c);
     return std::string(std::get<std::string_view>(v));
@@ -120,12 +118,12 @@ std::optional<std::string> Placeholder(std::string_view body, std::span<const Fo
         }
         width = left ? -*w : *w;
     }
-    Spec spec;
+    Specifier specifier;
     if (at < body.size() && body[at] == ':') {
         ++at;
         if (at < body.size()) {
-            spec.kind = body[at++];
-            if (!std::isalpha(static_cast<unsigned char>(spec.kind))) {
+            specifier.kind = body[at++];
+            if (!std::isalpha(static_cast<unsigned char>(specifier.kind))) {
                 error = fmt::format("'{{{}}}' has a bad format", body);
                 return std::nullopt;
             }
@@ -135,7 +133,7 @@ std::optional<std::string> Placeholder(std::string_view body, std::span<const Fo
                     error = fmt::format("'{{{}}}' has a bad precision", body);
                     return std::nullopt;
                 }
-                spec.precision = *p;
+                specifier.precision = *p;
             }
         }
     }
@@ -147,7 +145,7 @@ std::optional<std::string> Placeholder(std::string_view body, std::span<const Fo
         error = fmt::format("'{{{}}}' names argument {} of {}", body, *index, args.size());
         return std::nullopt;
     }
-    auto text = FormatValue(args[static_cast<size_t>(*index)], spec, error);
+    auto text = FormatValue(args[static_cast<size_t>(*index)], specifier, error);
     if (!text) return std::nullopt;
     size_t target = static_cast<size_t>(width < 0 ? -width : width);
     if (text->size() < target) {

@@ -2,14 +2,15 @@
 // The composite formatter for the game's own format texts ("{0}", "{0:D2}", "{0:F5}", "{0:D2}-{1:D3}",
 // "Translation missing for {0}"), invariant of the process locale.
 //
-// A placeholder is "{index[,width][:spec]}"; "{{" and "}}" stand for literal braces.
-//   index  argument number from 0
-//   width  pads with blanks to at least |width| characters: right-aligned when positive, left when negative
-//   spec   integers: D[n] (n digits at least, zero padded after the sign: -5 as D2 is "-05"), X[n] / x[n]
-//          (hexadecimal of the two's complement), N[n] (grouped with "," and n decimals, default 2),
-//          F[n] (n decimals, default 2), G / R / empty (plain decimal)
-//          floats: F[n], N[n], G / R / empty (the shortest round-trip text, see ShortestText); D and X refuse
-//          texts, characters and booleans ("True" / "False"): the spec is ignored
+// A placeholder is "{index[,width][:format]}"; "{{" and "}}" stand for literal braces.
+//   index   argument number from 0
+//   width   pads with blanks to at least |width| characters: right-aligned when positive, left when negative
+//   format  integers: D[n] (n digits at least, zero padded after the sign: -5 as D2 is "-05"), X[n] / x[n]
+//           (hexadecimal of the 64-bit two's complement), N[n] (grouped with "," and n decimals, default 2),
+//           F[n] (n decimals, default 2), G / R / empty (plain decimal)
+//           fractional numbers: F[n], N[n], G / R / empty (the shortest round-trip text, see ShortestText);
+//           D and X refuse them
+//           texts, characters and booleans ("True" / "False"): the format is ignored
 // n is 0 to 99 and width at most 1000 in magnitude, so a hostile format text cannot ask for huge output.
 //
 // Format texts can come from data files (the translation table), so a malformed placeholder never fails the call:
@@ -67,7 +68,7 @@ std::string Format(std::string_view format, const Args&... args) {
 std::string FormatTexts(std::string_view format, const std::vector<std::string>& args);
 
 // The strict form: nullopt, with the reason in `error`, when any placeholder is malformed, names a missing
-// argument or asks a number for a spec it does not take.
+// argument or asks a number for a specifier it does not take.
 std::optional<std::string> TryFormat(std::string_view format, std::span<const FormatArg> args,
                                      std::string* error = nullptr);
 

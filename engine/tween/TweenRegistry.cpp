@@ -93,6 +93,16 @@ void TweenRegistry::Advance(detail::TweenState& s, float dt) {
         }
     }
     float t = s.elapsed - s.delay;
+    if (s.loops < 0 && s.duration > 0.0f) {
+        // A tween for ever would lose float precision over a long session; drop whole pairs of loops (pairs, so a
+        // yoyo keeps its direction).
+        float pair = 2.0f * s.duration;
+        if (t >= pair) {
+            float drop = std::floor(t / pair) * pair;
+            s.elapsed -= drop;
+            t -= drop;
+        }
+    }
     bool finished = false;
     float local = 1.0f;
     long loop = 0;

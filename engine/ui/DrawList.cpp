@@ -52,7 +52,11 @@ void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip) {
             item.canvas = &w.canvas;
             item.canvasSortOrder = w.canvas.sortOrder;
             item.corners = rect->ScreenCorners();
-            item.screenRect = rect->ScreenRect();
+            item.screenRect = Rect{item.corners[0], item.corners[0]};
+            for (auto& p : item.corners) {
+                item.screenRect.min = glm::min(item.screenRect.min, p);
+                item.screenRect.max = glm::max(item.screenRect.max, p);
+            }
             auto tint = w.tints.find(g);
             item.color = tint == w.tints.end() ? g->color : g->color * tint->second;
             item.pixelScale = std::abs(o.transform().LossyScale().y);

@@ -146,6 +146,12 @@ bool EventSystem::ProcessPointer(const Sample& s) {
     SceneObject* over = hit ? &hit->gameObject() : nullptr;
 
     if (s.down) {
+        // A second press without a release in between (a lost event): the first one ends without a click.
+        if (auto old = pointers_.find(s.id); old != pointers_.end()) {
+            Pointer stale = old->second;
+            pointers_.erase(old);
+            Cancel(s.id, stale);
+        }
         Pointer p;
         p.pressed = true;
         p.pressPosition = p.lastPosition = s.position;

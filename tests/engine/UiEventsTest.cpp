@@ -102,6 +102,25 @@ TEST_F(UiEvents, ClickFiresOnlyForPressAndReleaseInside) {
     EXPECT_EQ(clicks, 1);  // a quick click that lands in one frame still counts
 }
 
+TEST_F(UiEvents, ClicksArriveBeforeFixedStepsAndUpdate) {
+    Image& image = Box(nullptr, "Play", {540, 960}, {200, 100});
+    Button& button = image.gameObject().AddComponent<Button>();
+    std::vector<std::string> order;
+    button.onClick.AddListener([&] { order.push_back("click"); });
+    struct Probe : Component {
+        std::vector<std::string>* order = nullptr;
+        void FixedUpdate() override { order->push_back("fixed"); }
+        void Update() override { order->push_back("update"); }
+    };
+    CreateObject("Probe").AddComponent<Probe>().order = &order;
+    Frames(1);
+    order.clear();
+    SimulatedInput::Press({540, 960});
+    SimulatedInput::Release({540, 960});
+    Frames(1, 0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"click", "fixed", "update"}));
+}
+
 TEST_F(UiEvents, ClickReachesTheButtonThroughItsLabel) {
     Image& image = Box(nullptr, "Btn", {540, 960}, {200, 100});
     Button& button = image.gameObject().AddComponent<Button>();

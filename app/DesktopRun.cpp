@@ -1,0 +1,74 @@
+// The desktop driver: the game in a window, stepped by the real frame time, until the window closes or the
+// frame budget of --frames runs out.
+#include "app/HeadlessRun.h"
+
+#ifdef TAVIK_HAS_DESKTOP
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "app/InputScriptFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/desktop/DesktopSession.h"
+
+namespace {
+
+// A stall (a dragged window, a breakpoint, a slow first frame) must not arrive as one huge step.
+constexpr double kMaxFrameSeconds = 0.1;
+
+}  // namespace
+
+bool HasDesktop() { return true; }
+
+int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
+    std::optional<engine::InputScriptPlayer> player;
+    if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, player)) return 2;
+
+    auto& e = engine::Engine::Get();
+    engine::desktop::DesktopSession session;
+    std::string error;
+    if (!session.Open(e, engine::desktop::WindowConfig{}, &error)) {
+        std::fprintf(stderr, "tavik: %s (--headless runs without a window)\n", error.c_str());
+        return 1;
+    }
+    auto& capture = session.GetRenderer().Capture();
+    for (const auto& c : options.captures) capture.RequestAtFrame(static_cast<std::uint64_t>(c.frame), c.path);
+
+    e.LoadSceneNow(firstScene);
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frames = 0;
+    while (options.frames < 0 || frames < options.frames) {
+        if (!session.PumpEvents()) break;
+        session.SyncScreenSize();
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = options.fixedDtGiven ? options.fixedDt
+                                         : std::clamp(static_cast<double>(now - last) / frequency, 0.0, kMaxFrameSeconds);
+        last = now;
+        if (player) player->Feed(engine::Time::UnscaledNow() + dt, engine::Screen::Height());
+        e.Step(static_cast<float>(dt));
+        session.Present();
+        ++frames;
+        // A minimised window's swap may not wait for the display; without this the loop would spin a core.
+        if (session.Window().IsMinimized()) SDL_Delay(20);
+    }
+
+    int rc = 0;
+    if (capture.PendingCount() > 0) {
+        engine::log::Error("{} screen capture(s) not written: the run ended at frame {}", capture.PendingCount(),
+                           engine::Time::FrameCount());
+        rc = 1;
+    }
+    if (!capture.Failed().empty()) rc = 1;
+    engine::log::Info("desktop run finished after {} frames in scene {}", frames, e.ActiveScene().Name());
+    session.Close();
+    return rc;
+}
+
+#endif

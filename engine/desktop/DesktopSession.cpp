@@ -1,0 +1,68 @@
+#include "engine/desktop/DesktopSession.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/desktop/InputMapping.h"
+
+namespace engine::desktop {
+
+DesktopSession::~DesktopSession() { Close(); }
+
+bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::string* error) {
+    Close();
+    if (!window_.Open(config, error)) return false;
+    log::Info("window {}x{}: {}", config.width, config.height, window_.GlDescription());
+    if (!renderer_.Init(error)) {
+        window_.Close();
+        return false;
+    }
+    audio_.Open();
+    renderer_.Attach(engine);
+    SyncScreenSize();
+    open_ = true;
+    return true;
+}
+
+void DesktopSession::Close() {
+    if (!open_) return;
+    open_ = false;
+    renderer_.Shutdown();  // GL objects go while their context is current
+    audio_.Close();
+    window_.Close();
+    SDL_Quit();
+}
+
+void DesktopSession::SyncScreenSize() {
+    auto size = window_.DrawableSize();
+    if (size.x > 0 && size.y > 0) Screen::SetSize(size.x, size.y);
+}
+
+bool DesktopSession::PumpEvents() {
+    bool keepOpen = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: keepOpen = false; break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: focus_.OnFocusLost(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: focus_.OnFocusGained(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) window_.ToggleFullscreen();
+                break;
+            default: break;
+        }
+        // Metrics per event: a resize earlier in the same batch changes how later positions convert.
+        if (auto input = MapSdlEvent(event, window_.Metrics())) Input::Push(*input);
+    }
+    return keepOpen;
+}
+
+}  // namespace engine::desktop

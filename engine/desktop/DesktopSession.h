@@ -1,0 +1,51 @@
+#pragma once
+// Everything a desktop run of the game has open: the window, the renderer attached to the engine, the audio
+// mixer and the focus pause. Each frame the driver pumps the window's events (input goes to engine::Input), keeps
+// engine::Screen at the drawable size, steps the engine (which renders through the renderer's hooks) and
+// presents the frame.
+#include <string>
+
+#include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/FocusPause.h"
+#include "engine/desktop/Renderer.h"
+#include "engine/desktop/SdlMixerAudio.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::desktop {
+
+class DesktopSession {
+public:
+    DesktopSession() = default;
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Opens the window and the renderer (fatal when they fail: false with the reason) and the audio (silent when
+    // there is no device), and attaches the renderer to `engine`.
+    bool Open(Engine& engine, const WindowConfig& config, std::string* error);
+    // Closes in the order the GL context and the audio device need. Safe to call twice.
+    void Close();
+
+    // Handles every waiting event. Returns false once the window has been asked to close.
+    bool PumpEvents();
+    // Sets engine::Screen to the drawable size.
+    void SyncScreenSize();
+    void Present() { window_.Swap(); }
+
+    DesktopWindow& Window() { return window_; }
+    Renderer& GetRenderer() { return renderer_; }
+    SdlMixerAudio& Audio() { return audio_; }
+    FocusPause& Focus() { return focus_; }
+
+private:
+    DesktopWindow window_;
+    Renderer renderer_;
+    SdlMixerAudio audio_;
+    FocusPause focus_;
+    bool open_ = false;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,36 @@
+#pragma once
+// What a render pass gets each frame, and what it is. The renderer clears the frame and then calls its passes in
+// order (the 3D scene first, the UI canvas on top); each pass finds the GL state at the baseline ResetState sets
+// and may change it freely, since the next pass starts from the baseline again.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+namespace engine::desktop {
+
+class FlatLitProgram;
+class UiProgram;
+class Texture;
+class TextTextureCache;
+
+struct RenderContext {
+    int width = 0, height = 0;       // drawable pixels; the viewport covers them
+    std::uint64_t frame = 0;         // engine frame count
+    glm::mat4 uiProjection{1.0f};    // UiProjection(width, height)
+    const FlatLitProgram* flatLit = nullptr;
+    const UiProgram* ui = nullptr;
+    const Texture* white = nullptr;  // one white texel for untextured quads
+    TextTextureCache* text = nullptr;
+
+    // The baseline: full viewport, no depth test or writes, no culling, straight alpha blending, no program, no
+    // vertex array, texture unit 0 active.
+    void ResetState() const;
+};
+
+class RenderPass {
+public:
+    virtual ~RenderPass() = default;
+    virtual void Draw(RenderContext& context) = 0;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,135 @@
+#include "engine/desktop/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine::desktop {
+namespace {
+
+class FunctionPass : public RenderPass {
+public:
+    explicit FunctionPass(std::function<void(RenderContext&)> fn) : fn_(std::move(fn)) {}
+    void Draw(RenderContext& context) override {
+        if (fn_) fn_(context);
+    }
+
+private:
+    std::function<void(RenderContext&)> fn_;
+};
+
+}  // namespace
+
+Renderer::Renderer() : text_(std::make_unique<TextTextureCache>(rasterizer_)) {}
+
+Renderer::~Renderer() { Detach(); }
+
+bool Renderer::Init(std::string* error) {
+    flatLit_ = FlatLitProgram::Build(error);
+    if (!flatLit_) return false;
+    ui_ = UiProgram::Build(error);
+    if (!ui_) {
+        flatLit_.reset();
+        return false;
+    }
+    white_ = Texture::White();
+    fonts_.Load();
+    return true;
+}
+
+void Renderer::Shutdown() {
+    Detach();
+    passes_.clear();
+    text_->Clear();
+    white_.reset();
+    ui_.reset();
+    flatLit_.reset();
+}
+
+int Renderer::AddPass(int order, std::string name, std::unique_ptr<RenderPass> pass) {
+    int id = nextPassId_++;
+    Pass p{id, order, std::move(name), std::move(pass)};
+    auto at = std::upper_bound(passes_.begin(), passes_.end(), order,
+                               [](int o, const Pass& existing) { return o < existing.order; });
+    passes_.insert(at, std::move(p));
+    return id;
+}
+
+int Renderer::AddPass(int order, std::string name, std::function<void(RenderContext&)> draw) {
+    return AddPass(order, std::move(name), std::make_unique<FunctionPass>(std::move(draw)));
+}
+
+bool Renderer::RemovePass(int id) {
+    return std::erase_if(passes_, [&](const Pass& p) { return p.id == id; }) > 0;
+}
+
+std::vector<std::string> Renderer::PassNames() const {
+    std::vector<std::string> names;
+    for (const auto& p : passes_) names.push_back(p.name);
+    return names;
+}
+
+void Renderer::CheckGlError(Pass& pass) {
+    GLenum first = glGetError();
+    if (first == GL_NO_ERROR) return;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    // Once per pass: a pass that misuses GL does so every frame, and the log must stay readable.
+    if (!pass.reportedError) log::Error("render pass '{}' left GL error 0x{:x}", pass.name, first);
+    pass.reportedError = true;
+}
+
+void Renderer::RenderFrame(int width, int height) {
+    if (!IsReady() || width <= 0 || height <= 0) return;
+    context_ = RenderContext{};
+    context_.width = width;
+    context_.height = height;
+    context_.frame = Time::FrameCount();
+    context_.uiProjection = UiProjection(width, height);
+    context_.flatLit = &*flatLit_;
+    context_.ui = &*ui_;
+    context_.white = &*white_;
+    context_.text = text_.get();
+    context_.ResetState();
+
+    glm::vec4 clear = clearColor_;
+    if (clearSource_)
+        if (auto c = clearSource_()) clear = *c;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ui_->SetProjection(context_.uiProjection);
+
+    for (auto& p : passes_) {
+        context_.ResetState();
+        p.pass->Draw(context_);
+        CheckGlError(p);
+    }
+    context_.ResetState();
+}
+
+void Renderer::Attach(Engine& engine) {
+    Detach();
+    engine_ = &engine;
+    renderHook_ = engine.AddHook(FramePhase::Render, [this] { RenderFrame(Screen::Width(), Screen::Height()); });
+    afterRenderHook_ = engine.AddHook(FramePhase::AfterRender, [this] {
+        capture_.AfterRender(Time::FrameCount(), Screen::Width(), Screen::Height());
+    });
+}
+
+void Renderer::Detach() {
+    if (!engine_) return;
+    engine_->RemoveHook(renderHook_);
+    engine_->RemoveHook(afterRenderHook_);
+    engine_ = nullptr;
+    renderHook_ = afterRenderHook_ = 0;
+}
+
+}  // namespace engine::desktop

@@ -1,0 +1,121 @@
+#pragma once
+// Sound through SDL2_mixer: effects as one-shot plays on a pool of channels, and one music track on a channel of
+// its own with loop, pause, resume, volume and mute. When no audio device can be opened (CI, offscreen runs, a
+// machine without sound) the mixer stays silent but keeps the same play state on its clock, so the game behaves
+// the same with or without a sound card. Main thread only.
+//
+// Volumes are 0..1 (anything else is clamped; NaN is 0). Muting keeps sounds playing at no volume, as a muted
+// audio source does. SDL_mixer is process-wide: open one mixer at a time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/SdlAudioClip.h"
+
+namespace engine::desktop {
+
+struct MixerConfig {
+    int frequency = 48000;
+    int channels = 2;
+    int chunkSize = 1024;     // sample frames per device buffer: about 21 ms at 48 kHz
+    int effectChannels = 32;  // simultaneous effects; the oldest is cut when all are busy
+};
+
+// One play of an effect, to ask about later.
+struct EffectPlay {
+    int channel = -1;
+    std::uint64_t serial = 0;
+    bool IsValid() const { return serial != 0; }
+};
+
+class SdlMixerAudio {
+public:
+    explicit SdlMixerAudio(const MixerConfig& config = {});
+    ~SdlMixerAudio();
+    SdlMixerAudio(const SdlMixerAudio&) = delete;
+    SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
+
+    // Opens the audio device. Returns false, logs why, and stays silent when there is none; the mixer works
+    // either way. Clips are converted for the device open when they are made: make them after opening (a clip
+    // from before, or from an earlier device, is refused with a log line when played on a device).
+    bool Open();
+    void Close();
+    bool HasDevice() const { return deviceOpen_; }
+
+    // A clip of interleaved samples (floats -1..1, or 16-bit), `channels` 1 or 2, `sampleRate` 8000..192000 Hz.
+    // Returns nullptr with a log line for samples that are empty or not whole frames, or an unusable format.
+    std::shared_ptr<SdlAudioClip> MakeClip(std::string name, std::span<const float> samples, int channels,
+                                           int sampleRate);
+    std::shared_ptr<SdlAudioClip> MakeClip(std::string name, std::span<const std::int16_t> samples, int channels,
+                                           int sampleRate);
+
+    // --- effects ---
+    // Plays the clip once at `volume`. An invalid play (no clip) when `clip` is null.
+    EffectPlay PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, float volume = 1.0f);
+    bool IsPlaying(EffectPlay play) const;
+    int PlayingEffectCount() const;
+    void StopEffects();
+    void SetEffectsMuted(bool muted);
+    bool EffectsMuted() const { return effectsMuted_; }
+
+    // --- music ---
+    // Replaces whatever music played and plays `clip` from the start, looping or once.
+    void PlayMusic(const std::shared_ptr<SdlAudioClip>& clip, bool loop);
+    void StopMusic();
+    void PauseMusic();
+    void ResumeMusic();
+    // Playing and not paused (a muted track is playing).
+    bool IsMusicPlaying() const;
+    bool IsMusicPaused() const;
+    const std::shared_ptr<SdlAudioClip>& MusicClip() const { return music_.clip; }
+    void SetMusicVolume(float volume);
+    float MusicVolume() const { return musicVolume_; }
+    void SetMusicMuted(bool muted);
+    bool MusicMuted() const { return musicMuted_; }
+
+    // Both mutes at once.
+    void SetMuted(bool muted);
+
+    // The clock silent play state runs on, in seconds; tests replace it.
+    void SetClock(std::function<double()> now) { clock_ = std::move(now); }
+
+private:
+    static constexpr int kMusicChannel = 0;
+    static constexpr int kEffectsGroup = 1;
+
+    std::shared_ptr<SdlAudioClip> Prepare(std::string name, const void* data, size_t bytes, std::uint16_t format,
+                                          size_t sampleCount, int channels, int sampleRate);
+    bool Playable(const SdlAudioClip& clip) const;
+    void ApplyMusicVolume() const;
+    double Now() const { return clock_(); }
+
+    struct Channel {  // an effect channel's current play
+        std::uint64_t serial = 0;
+        std::shared_ptr<SdlAudioClip> clip;
+        float volume = 1.0f;
+        double start = 0;  // silent mode
+    };
+    struct Music {
+        std::shared_ptr<SdlAudioClip> clip;
+        bool loop = false, paused = false;
+        double start = 0, pausedAt = 0;  // silent mode: when it started (moved on by pauses)
+    };
+
+    bool deviceOpen_ = false;
+    std::uint64_t generation_ = 0;  // counts device opens: clips are converted for one
+    bool audioStarted_ = false;
+    int frequency_ = 0, channels_ = 0;
+    std::uint16_t format_ = 0;
+    MixerConfig config_;
+    std::vector<Channel> effects_;  // index = channel - 1 with a device
+    std::uint64_t nextSerial_ = 1;
+    Music music_;
+    float musicVolume_ = 1.0f;
+    bool effectsMuted_ = false, musicMuted_ = false;
+    std::function<double()> clock_;
+};
+
+}  // namespace engine::desktop

@@ -1,0 +1,75 @@
+#ifdef TAVIK_HAS_DESKTOP
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+// The real binary in a window on SDL's offscreen driver (software OpenGL, no display) with the dummy sound card.
+RunResult RunWindowed(const std::string& args) {
+    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TAVIK_BINARY) + " " + args +
+                      " 2>&1";
+    RunResult r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
+    TempDir data;
+    auto third = data / "third.png", fifth = data / "fifth.png";
+    auto r = RunWindowed("--frames 5 --capture 3:" + third.string() + " --capture 5:" + fifth.string() +
+                         " --data-dir " + data.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("desktop run finished after 5 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("offscreen driver"), std::string::npos) << r.output;
+    for (const auto& path : {third, fifth}) {
+        SDL_Surface* picture = IMG_Load(path.c_str());
+        ASSERT_TRUE(picture) << path << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, 540);
+        EXPECT_EQ(picture->h, 960);
+        SDL_FreeSurface(picture);
+    }
+    EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
+}
+
+TEST(DesktopRun, ACaptureTheRunNeverReachesFailsTheRun) {
+    TempDir data;
+    auto r = RunWindowed("--frames 2 --capture 9:" + (data / "never.png").string() + " --data-dir " +
+                         data.Path().string());
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("1 screen capture(s) not written: the run ended at frame 2"), std::string::npos)
+        << r.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "never.png"));
+}
+
+TEST(DesktopRun, AMalformedInputScriptExitsWithTwoBeforeAWindowOpens) {
+    TempDir data;
+    {
+        FILE* f = std::fopen((data / "bad.txt").c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs("0.5 fly 1 2\n", f);
+        std::fclose(f);
+    }
+    auto r = RunWindowed("--frames 2 --input " + (data / "bad.txt").string() + " --data-dir " + data.Path().string());
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_EQ(r.output.find("window"), std::string::npos) << r.output;
+}
+
+}  // namespace
+#endif
