@@ -3,12 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "content/Translations.h"
+#include "content/scenes/MainScene.h"
+#include "content/templates/ColorMaterials.h"
+#include "content/templates/RingMeshes.h"
+#include "content/templates/RunnerTemplates.h"
 #include "game/uikit/I18N.h"
 
 namespace content {
 namespace {
 
-// Until the game's own scenes are registered the game boots into this empty stage.
+// An empty stage with only the translations, for runs that ask for it by name.
 class BootMarker : public engine::Component {
 public:
     void Start() override {
@@ -22,6 +26,12 @@ public:
 void RegisterAll() {
     auto& e = engine::Engine::Get();
     RegisterTranslations();
+    // Media first: templates look their meshes and materials up when they are built.
+    RegisterRingMeshes();
+    RegisterColorMaterials();
+    RegisterRunnerTemplates();
+    RegisterStickTemplates();
+    RegisterMainScene();
     if (!e.HasScene("BootScene")) {
         e.RegisterScene("BootScene", [](engine::Scene&) {
             engine::CreateObject("Boot").AddComponent<BootMarker>();
@@ -30,6 +40,6 @@ void RegisterAll() {
     }
 }
 
-std::string FirstScene() { return "BootScene"; }
+std::string FirstScene() { return kMainSceneName; }
 
 }  // namespace content
