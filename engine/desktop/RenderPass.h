@@ -9,6 +9,7 @@
 namespace engine::desktop {
 
 class FlatLitProgram;
+class SpriteLibrary;
 class UiProgram;
 class Texture;
 class TextTextureCache;
@@ -21,6 +22,7 @@ struct RenderContext {
     const UiProgram* ui = nullptr;
     const Texture* white = nullptr;  // one white texel for untextured quads
     TextTextureCache* text = nullptr;
+    SpriteLibrary* sprites = nullptr;
 
     // The baseline: full viewport, no depth test or writes, no culling, straight alpha blending, no program, no
     // vertex array, texture unit 0 active.

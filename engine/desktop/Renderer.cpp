@@ -46,6 +46,7 @@ void Renderer::Shutdown() {
     Detach();
     passes_.clear();
     text_->Clear();
+    sprites_.Clear();
     white_.reset();
     ui_.reset();
     flatLit_.reset();
@@ -95,6 +96,7 @@ void Renderer::RenderFrame(int width, int height) {
     context_.ui = &*ui_;
     context_.white = &*white_;
     context_.text = text_.get();
+    context_.sprites = &sprites_;
     context_.ResetState();
 
     glm::vec4 clear = clearColor_;

@@ -1,7 +1,7 @@
 #pragma once
 // Draws every frame of the game in the window's GL context. It owns the GL state shared by all drawing: the flat
-// lit mesh program, the textured quad program, a white texel, the fonts and the label texture cache, and the
-// screen capture. Each frame (the engine's render hook) it clears to the clear colour and calls its passes in
+// lit mesh program, the textured quad program, a white texel, the fonts and the label texture cache, the sprites
+// and the screen capture. Each frame (the engine's render hook) it clears to the clear colour and calls its passes in
 // order; the after-render hook then serves screen captures, before the window shows the frame.
 //
 // Passes plug in by order: kScenePass for the 3D scene (cameras, meshes, particles, trails, sprites), kUiPass
@@ -18,6 +18,7 @@
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/RenderPass.h"
 #include "engine/desktop/ScreenCapture.h"
+#include "engine/desktop/SpriteLibrary.h"
 #include "engine/desktop/TextRasterizer.h"
 #include "engine/desktop/TextTextureCache.h"
 #include "engine/desktop/Texture.h"
@@ -69,6 +70,7 @@ public:
 
     ScreenCapture& Capture() { return capture_; }
     TextTextureCache& Text() { return *text_; }
+    SpriteLibrary& Sprites() { return sprites_; }
     FontLibrary& Fonts() { return fonts_; }
     const RenderContext& LastContext() const { return context_; }
 
@@ -88,6 +90,7 @@ private:
     std::optional<FlatLitProgram> flatLit_;
     std::optional<UiProgram> ui_;
     std::optional<Texture> white_;
+    SpriteLibrary sprites_;
     ScreenCapture capture_;
     std::vector<Pass> passes_;
     int nextPassId_ = 1;
