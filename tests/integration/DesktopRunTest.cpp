@@ -1,34 +1,13 @@
 #ifdef TAVIK_HAS_DESKTOP
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
+#include "WindowedRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// The real binary in a window on SDL's offscreen driver (software OpenGL, no display) with the dummy sound card.
-RunResult RunWindowed(const std::string& args) {
-    std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(TAVIK_BINARY) + " " + args +
-                      " 2>&1";
-    RunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
     TempDir data;
@@ -39,11 +18,10 @@ TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
     EXPECT_NE(r.output.find("desktop run finished after 5 frames"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("offscreen driver"), std::string::npos) << r.output;
     for (const auto& path : {third, fifth}) {
-        SDL_Surface* picture = IMG_Load(path.c_str());
-        ASSERT_TRUE(picture) << path << ": " << IMG_GetError();
-        EXPECT_EQ(picture->w, 540);
-        EXPECT_EQ(picture->h, 960);
-        SDL_FreeSurface(picture);
+        CapturedPicture picture(path);
+        ASSERT_TRUE(picture.IsValid()) << path << ": " << IMG_GetError();
+        EXPECT_EQ(picture.Width(), 540);
+        EXPECT_EQ(picture.Height(), 960);
     }
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 }
