@@ -1,0 +1,34 @@
+#pragma once
+// Cooked collision data of meshes, shared by every collider that uses the same mesh at the same revision (the
+// segments of a course reuse a few ring meshes over and over; the triangle tree is built once per mesh).
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/media/Mesh.h"
+
+namespace engine {
+
+struct CookedMesh {
+    std::vector<btScalar> vertices;  // x, y, z per vertex
+    std::vector<int> indices;        // usable triangles only
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> tree;  // nullptr when the mesh has no usable triangle
+    std::vector<btVector3> hull;     // points of the convex hull (empty when no finite vertex)
+};
+
+class MeshShapeCache {
+public:
+    // Cooked data for the mesh's current revision, built on first use.
+    std::shared_ptr<const CookedMesh> Get(const Mesh& mesh);
+    void Clear() { entries_.clear(); }
+
+private:
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::weak_ptr<const CookedMesh>> entries_;
+};
+
+}  // namespace engine
