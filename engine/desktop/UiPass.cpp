@@ -1,13 +1,13 @@
 #include "engine/desktop/UiPass.h"
 
 #include <epoxy/gl.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/ImageGeometry.h"
+#include "engine/desktop/RasterizerMeasure.h"
 #include "engine/desktop/SpriteLibrary.h"
 #include "engine/desktop/Texture.h"
 #include "engine/desktop/UiProgram.h"
@@ -17,23 +17,6 @@
 
 namespace engine::desktop {
 namespace {
-
-// Layouts not drawn for this many frames are dropped.
-constexpr std::uint64_t kLayoutKeepFrames = 120;
-constexpr size_t kLayoutCapacity = 2048;
-
-class RasterizerMeasure : public TextMeasure {
-public:
-    explicit RasterizerMeasure(TextRasterizer& r) : r_(r) {}
-    int Width(std::string_view utf8, int pixelSize) override { return r_.Measure(utf8, pixelSize).x; }
-    FontMetrics Metrics(int pixelSize) override {
-        auto m = r_.FontMetrics(pixelSize);
-        return FontMetrics{m.ascent, m.descent, m.lineSkip};
-    }
-
-private:
-    TextRasterizer& r_;
-};
 
 bool ScissorOf(const ui::DrawItem& item, int out[4]) {
     float x0 = std::floor(item.clipRect.min.x), y0 = std::floor(item.clipRect.min.y);
@@ -76,7 +59,7 @@ void UiPass::Draw(RenderContext& context) {
         if (item.kind == ui::DrawItem::Kind::Image && item.image) AddImage(context, item);
         if (item.kind == ui::DrawItem::Kind::Text && item.label) AddLabel(context, item);
     }
-    ForgetOldLayouts(context.frame);
+    layouts_.Sweep(context.frame);
     if (vertices_.empty()) return;
 
     if (!buffer_) buffer_ = VertexBuffer::ForUi();
@@ -143,27 +126,6 @@ void UiPass::AddImage(RenderContext& context, const ui::DrawItem& item) {
     ++stats_.images;
 }
 
-const TextLayoutResult& UiPass::Layout(RenderContext& context, const TextLayoutRequest& request) {
-    // Sizes lead every run's text with its length, so no two requests share a key.
-    std::string key = fmt::format("{:.2f}|{:.2f}|{}|{:.4f}", request.width, request.height,
-                                  static_cast<int>(request.alignment), request.lineSpacing);
-    for (const auto& run : request.runs) key += fmt::format("|{}:{}:", run.pixelSize, run.text.size()) + run.text;
-    auto it = layouts_.find(key);
-    if (it == layouts_.end()) {
-        RasterizerMeasure measure(context.text->Rasterizer());
-        it = layouts_.emplace(std::move(key), CachedLayout{LayOutText(request, measure), 0}).first;
-    }
-    it->second.lastFrame = context.frame;
-    return it->second.layout;
-}
-
-void UiPass::ForgetOldLayouts(std::uint64_t frame) {
-    if (frame % 60 == 0)
-        std::erase_if(layouts_, [&](const auto& e) { return e.second.lastFrame + kLayoutKeepFrames < frame; });
-    // A text that changes every frame (a running clock) must not grow the cache between sweeps.
-    if (layouts_.size() > kLayoutCapacity) layouts_.clear();
-}
-
 void UiPass::AddLabel(RenderContext& context, const ui::DrawItem& item) {
     int scissor[4];
     if (item.clipped && !ScissorOf(item, scissor)) return;
@@ -186,7 +148,8 @@ void UiPass::AddLabel(RenderContext& context, const ui::DrawItem& item) {
     request.lineSpacing = label.lineSpacing;
     request.alignment = label.alignment;
     for (const auto& run : runs) request.runs.push_back(LayoutRun{run.text, PixelSize(run.fontSize, item.pixelScale)});
-    const TextLayoutResult& layout = Layout(context, request);
+    RasterizerMeasure measure(context.text->Rasterizer());
+    const TextLayoutResult& layout = layouts_.Get(request, measure, context.frame);
 
     glm::vec4 tint = TintOf(item);
     ++stats_.labels;

@@ -5,18 +5,14 @@
 // graphic of no alpha draws nothing.
 //
 // Label pictures come from the renderer's text cache in white and take their colour at draw time, so a fading or
-// tinted label costs no new picture. Layouts are kept per text, size and rectangle while they are drawn, so a
-// label that does not change is measured once. Everything of one frame goes to the GPU in one upload and as few
-// draws as texture and clip changes allow.
-#include <cstdint>
+// tinted label costs no new picture. Layouts are kept while they are drawn (TextLayoutCache). Everything of one
+// frame goes to the GPU in one upload and as few draws as texture and clip changes allow.
 #include <memory>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/desktop/RenderPass.h"
-#include "engine/desktop/TextLayout.h"
+#include "engine/desktop/TextLayoutCache.h"
 #include "engine/desktop/TextTextureCache.h"
 #include "engine/desktop/VertexBuffer.h"
 
@@ -35,7 +31,7 @@ public:
     };
     // What the last frame drew.
     const Stats& LastStats() const { return stats_; }
-    size_t CachedLayouts() const { return layouts_.size(); }
+    size_t CachedLayouts() const { return layouts_.Size(); }
 
 private:
     struct Batch {
@@ -44,23 +40,17 @@ private:
         int scissor[4] = {0, 0, 0, 0};
         size_t first = 0, count = 0;
     };
-    struct CachedLayout {
-        TextLayoutResult layout;
-        std::uint64_t lastFrame = 0;
-    };
 
     void AddImage(RenderContext& context, const ui::DrawItem& item);
     void AddLabel(RenderContext& context, const ui::DrawItem& item);
     // Starts a new batch unless the last one has the same texture and clip.
     void Use(unsigned texture, const ui::DrawItem& item);
-    const TextLayoutResult& Layout(RenderContext& context, const TextLayoutRequest& request);
-    void ForgetOldLayouts(std::uint64_t frame);
 
     std::optional<VertexBuffer> buffer_;
     std::vector<UiVertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<std::shared_ptr<const TextTexture>> held_;  // this frame's label pictures, until drawn
-    std::unordered_map<std::string, CachedLayout> layouts_;
+    TextLayoutCache layouts_;
     Stats stats_;
 };
 
