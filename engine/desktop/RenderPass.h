@@ -11,6 +11,7 @@ namespace engine::desktop {
 class FlatLitProgram;
 class SpriteLibrary;
 class UiProgram;
+class WorldSpriteProgram;
 class Texture;
 class TextTextureCache;
 
@@ -20,6 +21,7 @@ struct RenderContext {
     glm::mat4 uiProjection{1.0f};    // UiProjection(width, height)
     const FlatLitProgram* flatLit = nullptr;
     const UiProgram* ui = nullptr;
+    const WorldSpriteProgram* worldSprite = nullptr;
     const Texture* white = nullptr;  // one white texel for untextured quads
     TextTextureCache* text = nullptr;
     SpriteLibrary* sprites = nullptr;

@@ -33,8 +33,11 @@ bool Renderer::Init(std::string* error) {
     flatLit_ = FlatLitProgram::Build(error);
     if (!flatLit_) return false;
     ui_ = UiProgram::Build(error);
-    if (!ui_) {
+    worldSprite_ = WorldSpriteProgram::Build(error);
+    if (!ui_ || !worldSprite_) {
         flatLit_.reset();
+        ui_.reset();
+        worldSprite_.reset();
         return false;
     }
     white_ = Texture::White();
@@ -49,6 +52,7 @@ void Renderer::Shutdown() {
     sprites_.Clear();
     white_.reset();
     ui_.reset();
+    worldSprite_.reset();
     flatLit_.reset();
 }
 
@@ -94,6 +98,7 @@ void Renderer::RenderFrame(int width, int height) {
     context_.uiProjection = UiProjection(width, height);
     context_.flatLit = &*flatLit_;
     context_.ui = &*ui_;
+    context_.worldSprite = &*worldSprite_;
     context_.white = &*white_;
     context_.text = text_.get();
     context_.sprites = &sprites_;
