@@ -1,6 +1,6 @@
 #pragma once
 // Everything a desktop run of the game has open: the window, the renderer attached to the engine, the audio
-// mixer and the focus pause. Each frame the driver pumps the window's events (input goes to engine::Input), keeps
+// mixer (the engine's audio backend while the session is open) and the focus pause. Each frame the driver pumps the window's events (input goes to engine::Input), keeps
 // engine::Screen at the drawable size, steps the engine (which renders through the renderer's hooks) and
 // presents the frame.
 #include <string>
