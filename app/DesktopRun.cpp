@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/desktop/DesktopGallery.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/ScenePass.h"
 #include "engine/desktop/UiPass.h"
 
 namespace {
@@ -43,7 +44,9 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
         return 1;
     }
     auto& renderer = session.GetRenderer();
+    renderer.AddPass(engine::desktop::Renderer::kScenePass, "scene", std::make_unique<engine::desktop::ScenePass>());
     renderer.AddPass(engine::desktop::Renderer::kUiPass, "ui", std::make_unique<engine::desktop::UiPass>());
+    renderer.SetClearColorSource(engine::desktop::ScenePass::MainCameraBackground);
     auto& capture = renderer.Capture();
     for (const auto& c : options.captures) capture.RequestAtFrame(static_cast<std::uint64_t>(c.frame), c.path);
 

@@ -1,15 +1,26 @@
 #include "engine/desktop/DesktopGallery.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/desktop/SpriteArt.h"
+#include "engine/media/Camera.h"
+#include "engine/media/MeshBuilder.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMesh.h"
 
 namespace engine::desktop {
 namespace {
@@ -150,11 +161,107 @@ void BuildGallery(Scene&) {
     fillImage.fillAmount = kCheckFillAmount;
 }
 
+// Moves its object round a circle in the x-z plane, so its trail has somewhere to go.
+class GalleryOrbit : public Component {
+public:
+    glm::vec3 centre{0.0f};
+    float radius = 2.0f;
+    float degreesPerSecond = 90.0f;
+
+    void Update() override {
+        float a = glm::radians(degreesPerSecond * static_cast<float>(Time::Now()));
+        transform().SetPosition(centre + glm::vec3(std::sin(a), 0.0f, std::cos(a)) * radius);
+    }
+};
+
+SceneObject& MeshObject(const std::string& name, std::shared_ptr<Mesh> mesh, vec4 color, glm::vec3 position) {
+    auto& o = CreateObject(name);
+    o.AddComponent<MeshFilter>(std::move(mesh));
+    o.AddComponent<MeshRenderer>(std::make_shared<Material>(name, Color(color)));
+    o.transform().SetPosition(position);
+    return o;
+}
+
+void BuildSceneGallery(Scene&) {
+    auto& cameraObject = CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.backgroundColor = Color(kSceneGalleryBackground);
+    camera.fieldOfView = 50.0f;
+    cameraObject.transform().SetPosition({0, 6, -11});
+    cameraObject.transform().LookAt({0, 0.5f, 0});
+
+    MeshObject("Ground", MeshBuilder::Box({12, 0.2f, 12}), {0.45f, 0.62f, 0.35f, 1}, {0, -0.1f, 0});
+    MeshObject("Ball", MeshBuilder::Sphere(0.8f), {0.95f, 0.35f, 0.3f, 1}, {-2.5f, 0.8f, 1});
+    MeshObject("Pillar", MeshBuilder::Cylinder(0.5f, 2.5f), {0.95f, 0.85f, 0.4f, 1}, {2.5f, 1.25f, 1.5f});
+    auto& ring = MeshObject("Ring", MeshBuilder::RingArc(1.4f, 1.8f, 0.3f, 270.0f), {0.3f, 0.5f, 0.95f, 1},
+                            {0, 0.2f, 2.5f});
+    ring.transform().SetEulerAngles({0, 45, 0});
+    MeshObject("Glass", MeshBuilder::Box({1.5f, 1.5f, 1.5f}), {0.6f, 0.9f, 1.0f, 0.45f}, {-0.8f, 0.8f, -1.5f});
+    auto& unlit = MeshObject("Unlit", MeshBuilder::Capsule(0.4f, 1.6f), {1.0f, 0.55f, 0.1f, 1}, {1.2f, 0.8f, -1.5f});
+    unlit.GetComponent<MeshRenderer>()->sharedMaterial->unlit = true;
+
+    // Two sprites where they overlap: the higher sorting order is on top whatever the distance.
+    auto& coin = CreateObject("Coin sprite");
+    auto& coinSprite = coin.AddComponent<ui::SpriteRenderer>();
+    coinSprite.sprite = "Qarv/Images/Btn/Coin";
+    coinSprite.size = {1.2f, 1.2f};
+    coinSprite.sortingOrder = 1;
+    coin.transform().SetPosition({1.9f, 2.9f, -1});
+    auto& star = CreateObject("Star sprite");
+    auto& starSprite = star.AddComponent<ui::SpriteRenderer>();
+    starSprite.sprite = "Qarv/Images/Btn/Star";
+    starSprite.color = {1, 0.9f, 0.2f, 1};
+    starSprite.size = {1.2f, 1.2f};
+    star.transform().SetPosition({1.4f, 2.6f, -1.5f});
+
+    auto& sign = CreateObject("Sign");
+    auto& text = sign.AddComponent<ui::TextMesh>();
+    text.text = "Level <color=#ffd000>42</color>\nDesktopSceneGallery";
+    text.fontSize = 40;
+    text.characterSize = 0.08f;
+    text.anchor = ui::TextAnchor::MiddleCenter;
+    text.alignment = ui::HorizontalAlign::Center;
+    text.color = {1, 1, 1, 1};
+    sign.transform().SetPosition({0, 3.4f, 1});
+    sign.transform().SetEulerAngles(cameraObject.transform().EulerAngles());
+
+    auto& fountain = CreateObject("Fountain");
+    fountain.transform().SetPosition({-1.7f, 0.1f, -3.5f});
+    auto& particles = fountain.AddComponent<ParticleSystem>();
+    particles.startSpeed = 4.0f;
+    particles.startSize = 0.35f;
+    particles.endSize = 0.1f;
+    particles.startLifetime = 1.2f;
+    particles.rateOverTime = 60.0f;
+    particles.gravityModifier = 0.6f;
+    particles.startColor = Color(0.3f, 0.8f, 1.0f, 1.0f);
+    particles.endColor = Color(1.0f, 1.0f, 1.0f, 0.0f);
+
+    auto& runner = MeshObject("Runner", MeshBuilder::Sphere(0.3f), {1, 1, 1, 1}, {0, 0.5f, 0});
+    auto& orbit = runner.AddComponent<GalleryOrbit>();
+    orbit.centre = {0, 0.5f, 0};
+    orbit.radius = 2.2f;
+    auto& trail = runner.AddComponent<TrailRenderer>();
+    trail.time = 1.0f;
+    trail.startWidth = 0.5f;
+    trail.endWidth = 0.05f;
+    trail.startColor = Color(1.0f, 0.3f, 0.8f, 1.0f);
+    trail.endColor = Color(1.0f, 0.9f, 0.3f, 0.0f);
+
+    auto& root = CreateObject("Overlay");
+    auto& canvas = root.AddComponent<ui::Canvas>();
+    canvas.referenceResolution = kReference;
+    Label(Element(root, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {0, 90}, {0, -20}), "Scene pass", 48, vec4(1.0f),
+          ui::TextAnchor::MiddleCenter);
+}
+
 }  // namespace
 
 void RegisterDesktopGallery() {
     auto& e = Engine::Get();
     if (!e.HasScene(kDesktopGalleryScene)) e.RegisterScene(kDesktopGalleryScene, BuildGallery);
+    if (!e.HasScene(kDesktopSceneGallery)) e.RegisterScene(kDesktopSceneGallery, BuildSceneGallery);
 }
 
 }  // namespace engine::desktop

@@ -11,6 +11,10 @@
 namespace engine::desktop {
 
 inline constexpr const char* kDesktopGalleryScene = "DesktopGallery";
+// "DesktopSceneGallery": the 3D side: a perspective camera over lit opaque and see-through meshes, sprites with
+// sorting orders, a text mesh, a particle fountain and a trail behind an orbiting ball, with a small canvas on top.
+inline constexpr const char* kDesktopSceneGallery = "DesktopSceneGallery";
+inline constexpr glm::vec4 kSceneGalleryBackground{0.55f, 0.75f, 0.95f, 1.0f};
 
 // Screen fractions, origin at the bottom-left.
 inline constexpr glm::vec2 kCheckLabelCenter{0.25f, 0.06f};
@@ -21,7 +25,7 @@ inline constexpr float kCheckFillAmount = 0.5f;
 inline constexpr glm::vec4 kCheckFillColor{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr glm::vec4 kGalleryBackground{0.13f, 0.15f, 0.20f, 1.0f};
 
-// Registers the scene with the engine (again after a reset is harmless).
+// Registers both scenes with the engine (again is harmless).
 void RegisterDesktopGallery();
 
 }  // namespace engine::desktop

@@ -74,5 +74,30 @@ TEST(DesktopRender, TheGalleryFrameShowsItsLabelInItsColourAndItsBarFilledToItsA
         ASSERT_TRUE(Near(picture.At(x, row), background, 2)) << "x " << x << " is past the fill";
 }
 
+TEST(DesktopRender, TheSceneGalleryFrameShowsTheMainCamerasSkyWithTheSceneDrawnUnderIt) {
+    TempDir data;
+    auto shot = data / "scene.png";
+    auto r = RunWindowed(std::string("--scene ") + kDesktopSceneGallery + " --frames 30 --capture 30:" +
+                         shot.string() + " --data-dir " + data.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    CapturedPicture picture(shot);
+    ASSERT_TRUE(picture.IsValid()) << IMG_GetError();
+    const int w = picture.Width(), h = picture.Height();
+    const glm::ivec4 sky = Bytes(kSceneGalleryBackground);
+    // The top corners are sky; the lower half is the scene's ground and what stands on it, in many shades.
+    EXPECT_TRUE(Near(picture.At(10, h - 10), sky, 2));
+    EXPECT_TRUE(Near(picture.At(w - 10, h * 3 / 4), sky, 2));
+    int sceneryPixels = 0;
+    std::set<int> shades;
+    for (int y = 0; y < h / 2; y += 2)
+        for (int x = 0; x < w; x += 2) {
+            glm::ivec4 p = picture.At(x, y);
+            if (!Near(p, sky, 8)) ++sceneryPixels;
+            shades.insert((p.r / 8) << 10 | (p.g / 8) << 5 | (p.b / 8));
+        }
+    EXPECT_GT(sceneryPixels, (w / 2) * (h / 4) * 9 / 10);
+    EXPECT_GT(shades.size(), 40u);
+}
+
 }  // namespace
 #endif
