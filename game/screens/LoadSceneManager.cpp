@@ -66,6 +66,7 @@ void LoadSceneManager::LoadScene(const std::string& sceneName, int) {
 
 engine::Routine LoadSceneManager::LoadSceneRoutine(std::string sceneName) {
     loadTimer.Restart();
+    engine::log::Info("loading screen: loading {}", sceneName);
     std::shared_ptr<engine::SceneLoad> load = engine::Eng().LoadSceneInBackground(sceneName);
     if (!load) {
         // Unknown, or another load of the engine's is still under way: the player stays where they are.
@@ -75,7 +76,6 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(std::string sceneName) {
         co_return;
     }
     load->allowActivation = true;
-    engine::log::Info("loading screen: loading {}", sceneName);
 
     // The engine moves the progress once per frame, at the frame's end, so one reading per frame sees it all.
     while (!load->done && load->progress < kProgressCeiling) {
