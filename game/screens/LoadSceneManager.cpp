@@ -100,7 +100,7 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(std::string sceneName) {
     }
     // The new scene becomes active at the end of the frame in which the load reached its ceiling; until then the
     // load is not over, so no second load may start and nothing reports it finished.
-    if (!load->done) co_await engine::Until{[load] { return load->done; }};
+    while (!load->done) co_await engine::NextFrame{};
     if (withPanel) {
         ShowPercent(100);
         ShowFill(1.0f);
