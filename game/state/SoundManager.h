@@ -120,8 +120,8 @@ public:
     bool MusicAllowed() const { return soundState == kSoundOn && musicMode > 0; }
 
 private:
-    // Lives on the manager but reads nothing of it after its first wait: the hold may end (or be destroyed)
-    // after the manager itself is gone.
+    // Hosted by the manager but given everything by value: the hold may end, or be destroyed, after the manager
+    // itself is gone.
     static engine::Routine PlayRoutine(std::shared_ptr<Sound> sound, engine::Ref<engine::AudioSource> source,
                                        int cap, bool ignoreLimit, bool shareVolume, float volume);
     static int ReadStoredState();
