@@ -3,6 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "content/Translations.h"
+#include "content/scenes/IntroScene.h"
+#include "content/templates/LoadScreen.h"
+#include "content/templates/LoadScreenImage.h"
 #include "game/uikit/I18N.h"
 
 namespace content {
@@ -22,6 +25,9 @@ public:
 void RegisterAll() {
     auto& e = engine::Engine::Get();
     RegisterTranslations();
+    RegisterLoadScreenImage();
+    RegisterLoadScreen();
+    RegisterIntroScene();
     if (!e.HasScene("BootScene")) {
         e.RegisterScene("BootScene", [](engine::Scene&) {
             engine::CreateObject("Boot").AddComponent<BootMarker>();
