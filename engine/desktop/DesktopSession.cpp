@@ -25,6 +25,7 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
     }
     audio_.Open();
     Audio::SetBackend(std::make_unique<SdlMixerBackend>(audio_));
+    platform::SetScreenSnapshots(&snapshots_);
     renderer_.Attach(engine);
     SyncScreenSize();
     open_ = true;
@@ -34,6 +35,7 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
 void DesktopSession::Close() {
     if (!open_) return;
     open_ = false;
+    platform::SetScreenSnapshots(nullptr);
     renderer_.Shutdown();  // GL objects go while their context is current
     Audio::SetBackend(nullptr);  // its clips go while the device they were made for is open
     audio_.Close();

@@ -35,6 +35,20 @@ const Sprite* SpriteLibrary::Get(std::string_view path) {
     return it->second.get();
 }
 
+void SpriteLibrary::Put(std::string name, Texture texture) {
+    auto sprite = std::make_unique<Sprite>();
+    sprite->size = {texture.Width(), texture.Height()};
+    sprite->texture = std::move(texture);
+    sprites_[std::move(name)] = std::move(sprite);
+}
+
+bool SpriteLibrary::Remove(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return false;
+    sprites_.erase(it);
+    return true;
+}
+
 size_t SpriteLibrary::FallbackCount() const {
     return static_cast<size_t>(
         std::count_if(sprites_.begin(), sprites_.end(), [](const auto& e) { return e.second && e.second->fallback; }));

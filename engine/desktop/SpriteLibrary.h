@@ -28,6 +28,11 @@ class SpriteLibrary {
 public:
     // The sprite for `path`; nullptr for an empty path (a plain rectangle) or when no texture can be made.
     const Sprite* Get(std::string_view path);
+    // A picture made while the game runs (a snapshot of the screen) shown under `name`, replacing whatever had
+    // that name. Its texture's size is the sprite's size.
+    void Put(std::string name, Texture texture);
+    bool Remove(std::string_view name);
+    bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
     // How many paths have been asked for, and how many of them had no art.
     size_t Size() const { return sprites_.size(); }
     size_t FallbackCount() const;

@@ -8,6 +8,7 @@
 #include "OffscreenGl.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/FrameSnapshot.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -154,6 +155,32 @@ TEST_F(UiPassTest, UnknownSpritesDrawAsTintedRoundedRectanglesLoggedOncePerPath)
     EXPECT_TRUE(Near(At(f, 34, 24), {0, 0, 0, 255})) << "kept to its round shape";
     EXPECT_EQ(renderer.Sprites().Size(), 2u);
     EXPECT_EQ(renderer.Sprites().FallbackCount(), 1u);
+}
+
+TEST_F(UiPassTest, AScreenSnapshotShowsTheFrameUprightAsASpriteUntilReleased) {
+    // A frame with red above green, read back.
+    auto& top = Picture(*root, "Top", {0, 0.5f}, {1, 1}, {1, 0, 0, 1});
+    auto& bottom = Picture(*root, "Bottom", {0, 0}, {1, 0.5f}, {0, 1, 0, 1});
+    renderer.RenderFrame(kWidth, kHeight);
+    FrameSnapshot snapshots(renderer.Sprites());
+    auto name = snapshots.Capture(kWidth, kHeight);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->rfind("ScreenSnapshot#", 0), 0u);
+
+    // Shown squeezed into the left half of a black frame: still red above green.
+    top.SetEnabled(false);
+    bottom.SetEnabled(false);
+    log::ScopedLogCapture log;
+    Picture(*root, "Shown", {0, 0}, {0.5f, 1}, {1, 1, 1, 1}).sprite = *name;
+    auto f = Frame();
+    EXPECT_TRUE(Near(At(f, 16, 40), {255, 0, 0, 255})) << testing::PrintToString(At(f, 16, 40));
+    EXPECT_TRUE(Near(At(f, 16, 8), {0, 255, 0, 255})) << testing::PrintToString(At(f, 16, 8));
+    EXPECT_TRUE(Near(At(f, 48, 40), {0, 0, 0, 255})) << testing::PrintToString(At(f, 48, 40));
+    EXPECT_FALSE(log.Contains("no sprite art"));
+
+    snapshots.Release(*name);
+    snapshots.Release("Qarv/Images/Btn/Play");  // not a snapshot: left alone
+    EXPECT_FALSE(renderer.Sprites().Has(*name));
 }
 
 }  // namespace
