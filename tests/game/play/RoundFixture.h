@@ -27,6 +27,8 @@
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
 #include "game/state/StateFixture.h"
+#include "game/uikit/I18N.h"
+#include "game/uikit/TextResources.h"
 
 class RecordingSounds final : public Qarv::RoundSounds {
 public:
@@ -98,6 +100,7 @@ public:
 inline constexpr const char* kTestLevel = "Test/Level";
 inline constexpr const char* kTestLevelWithoutMode = "Test/LevelWithoutMode";
 inline constexpr const char* kTestStickHolder = "Test/StickHolder";
+inline constexpr const char* kTestTranslations = "Test/RoundTranslations";
 
 inline Qarv::GamePackerWorld TestWorld(bool arcade = false, int maxLevel = 0, const char* content = kTestLevel) {
     Qarv::GamePackerWorld w;
@@ -126,8 +129,12 @@ protected:
         Qarv::RoundSounds::Set(nullptr);
         Qarv::VersusRace::Set(nullptr);
         Qarv::GamePacker::currentMode.Reset();
+        Velmar::I18N::ResetClassState();
     }
     static void RegisterTemplates() {
+        Velmar::TextResources::RegisterText(kTestTranslations,
+                                            "KEY\tEN\n^success\tSuccess!\n^game_over\tGame over\n"
+                                            "^high_score\tNew high score!\n^high_score_now\tNew best!\n");
         engine::Templates::Register(kTestLevel, [](engine::SceneObject& root) { root.AddComponent<RecordingMode>(); });
         engine::Templates::Register(kTestLevelWithoutMode, [](engine::SceneObject&) {});
         engine::Templates::Register(kTestStickHolder,
@@ -207,6 +214,8 @@ private:
     }
 
     void Build() {
+        engine::Settings::SetString("game_language", "EN");
+        engine::CreateObject("I18N").AddComponent<Velmar::I18N>()._languageFile = kTestTranslations;
         engine::CreateObject("GlobalHelper").AddComponent<GlobalHelper>();
         auto& helper = engine::CreateObject("GlobalGameHelper").AddComponent<GlobalGameHelper>();
         helper.themeColors = themeColors;
