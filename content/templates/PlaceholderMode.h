@@ -9,9 +9,9 @@ namespace content {
 
 class PlaceholderMode : public Qarv::GamePacker {
 public:
-    float tapSpeed = 7.0f;       // forward speed a tap gives, units per second
-    float slowDown = 12.0f;      // units per second squared
-    float slideBackSpeed = 1.5f; // the figure never drifts back faster than this
+    float tapSpeed = 9.0f;       // forward speed a tap gives, units per second
+    float slowDown = 8.0f;       // units per second squared
+    float slideBackSpeed = 1.0f; // the figure never drifts back faster than this
 
     void Start() override;
     void Update() override;

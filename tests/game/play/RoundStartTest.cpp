@@ -120,6 +120,40 @@ TEST_F(RoundStart, TheFirstTapStartsPlayAndTheMusic) {
     EXPECT_EQ(sounds.calls.size(), 2u);
 }
 
+TEST_F(RoundStart, ARestartFromAFinishedRoundStartsANewOneWithinTheLevelCap) {
+    worlds = {TestWorld(false, -1)};
+    SetRecord(0, 150, 150, 0);
+    Boot();
+    Pc().StartRound();
+    EXPECT_EQ(PlayerController::level, 150);
+    Tap();
+    LoseRound();
+    Seconds(1.6f);
+    ASSERT_EQ(Mc().lastPanelKind, MainController::kResultKind);
+    int serial = Pc().roundSerial;
+    sounds.calls.clear();
+    Pc().OnResultButton("Restart");
+    EXPECT_EQ(Record(0), (LevelRecord{100, 150, 1}));
+    EXPECT_EQ(PlayerController::level, 100);
+    EXPECT_EQ(PlayerController::targetScore, 30);
+    EXPECT_EQ(Remaining(), "30");
+    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Pc().roundSerial, serial + 1);
+    EXPECT_EQ(Mode().restarts, 2);
+    EXPECT_FALSE(PanelOn(MainController::kResultPanel));
+}
+
+TEST_F(RoundStart, ARestartClosesAHelpStillOnScreen) {
+    Boot();
+    Pc().StartRound();
+    Pc().ShowHelpStep(0);
+    Mode().modeName = "Test";
+    Mode().helpVersion = 1.0f;
+    Pc().OnResultButton("Restart");
+    EXPECT_FALSE(Pc().helpShown);
+    EXPECT_EQ(Settings::GetFloat("GamePackerHelpVersion_Test", -1.0f), 1.0f);
+}
+
 TEST_F(RoundStart, StartMusicByMusicMode) {
     struct Case {
         int soundState, musicMode;
