@@ -1,7 +1,9 @@
 #include <set>
 #include <tuple>
 
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
+#include "engine/media/ParticleSystem.h"
 #include "content/MainSceneFixture.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -117,6 +119,19 @@ TEST_F(MainSceneTest, ThirtyStickFiguresThatDifferFromEachOther) {
     }
     EXPECT_EQ(looks.size(), static_cast<std::size_t>(content::kStickFigureCount));
     EXPECT_FALSE(engine::Templates::Has(PlayerController::kStickTemplatePrefix + std::string("30")));
+}
+
+TEST_F(MainSceneTest, TheHitBurstPlaysOnceAndGoes) {
+    Boot();
+    engine::SceneObject* burst = Pc().hitParticleTemplate.Instantiate(Pc().playerContainer.Get());
+    ASSERT_NE(burst, nullptr);
+    engine::Ref<engine::SceneObject> alive(burst);
+    auto* particles = burst->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    Frames(2);
+    EXPECT_GT(particles->ParticleCount(), 0);
+    Seconds(1.3f);
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(MainSceneTest, ASpawnedStickStandsInItsHolder) {

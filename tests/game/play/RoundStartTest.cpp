@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "game/play/GlyphText.h"
 #include "game/play/RoundFixture.h"
 #include "game/play/RoundTarget.h"
 
@@ -81,6 +82,23 @@ TEST_F(RoundStart, AModeThatChangesTheTargetRefreshesTheLabel) {
     PlayerController::targetScore = 550;
     Pc().RefreshRemainingLabel();
     EXPECT_EQ(Remaining(), "550");
+}
+
+class GlyphRow : public engine::Component, public Qarv::GlyphText {
+public:
+    std::vector<std::string> shown;
+    void SetText(const std::string& text, int mode) override { shown.push_back(text + "/" + std::to_string(mode)); }
+};
+
+TEST_F(RoundStart, AGlyphLabelIsPreferredForTheRemainingPoints) {
+    Boot();
+    auto& glyphs = engine::CreateObject("Glyphs").AddComponent<GlyphRow>();
+    Pc().remainingFontLabel = &glyphs;
+    Pc().remainingLabel->text = "untouched";
+    Pc().StartRound();
+    AddScore(2);
+    EXPECT_EQ(glyphs.shown.back(), "3/0");
+    EXPECT_EQ(Remaining(), "untouched");
 }
 
 TEST_F(RoundStart, RefusedWhileARoundRunsOrBeforeTheRoundReadyFlag) {

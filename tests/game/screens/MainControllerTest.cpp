@@ -8,6 +8,23 @@ using engine::platform::PlatformProfile;
 
 namespace {
 
+// Interstitials always at hand; counts the ones shown.
+class InterstitialAdverts final : public engine::platform::AdvertService {
+public:
+    int shown = 0;
+    void SetListener(engine::platform::AdListener, engine::platform::AdEventHandler) override {}
+    void Start(const std::string&, int) override {}
+    void ShowBanner(const engine::platform::BannerOptions&) override {}
+    void HideBanner() override {}
+    void DestroyBanner() override {}
+    void FetchInterstitial() override {}
+    bool IsInterstitialAvailable() override { return true; }
+    void ShowInterstitial() override { ++shown; }
+    void FetchRewardedVideo() override {}
+    bool IsRewardedVideoAvailable() override { return false; }
+    void ShowRewardedVideo() override {}
+};
+
 class Panels : public RoundTest {
 protected:
     int PopupCount() {
@@ -353,6 +370,31 @@ TEST_F(Panels, ThePlayButtonIsRearmedAQuarterSecondAfterTheResult) {
     EXPECT_EQ(Mc().startReady, 0);
     Seconds(0.3f);
     EXPECT_EQ(Mc().startReady, 1);
+}
+
+TEST_F(Panels, InterstitialsFollowThePlayCount) {
+    InterstitialAdverts ads;
+    engine::platform::SetAdverts(&ads);
+    Settings::SetInt("playTimes", 5);
+    Boot();
+    GlobalHelper::adNetworkAnswers = 1;
+    auto result = [&] {
+        Mc().lastPanelKind = -1;
+        Mc().ShowPanel(MainController::kResultKind);
+    };
+    // The first counted play of the run phases the cycle by the play count (6 % 4, then + 1 = 3): below the period
+    // of 4, so nothing shows; the next result reaches it.
+    result();
+    EXPECT_EQ(ads.shown, 0);
+    result();
+    EXPECT_EQ(ads.shown, 1);
+    EXPECT_EQ(GlobalHelper::interstitialCycle, 0);
+    GlobalHelper::interstitialCycle = -1;
+    Mc().earlyInterstitial = true;
+    Mc().lastPanelKind = -1;
+    Mc().ShowPanel(MainController::kResultKind);
+    EXPECT_EQ(ads.shown, 2);
+    engine::platform::SetAdverts(nullptr);
 }
 
 TEST_F(Panels, CoinsSpentShowNoPopUp) {
