@@ -56,16 +56,16 @@ Node Node::Label(const std::string& name, const std::string& text, const Place& 
     return Node(object);
 }
 
-Node Node::Button(const std::string& name, const Place& place, ButtonSpec spec, glm::vec4 color,
+Node Node::Button(const std::string& name, const Place& place, ButtonNumbers given, glm::vec4 color,
                   const std::string& sprite) const {
     Node button = Image(name, place, color, sprite);
     button.Add<engine::ui::Button>();
     auto& numbers = button.Add<BtnManager>();
-    numbers.buttonId = spec.buttonId;
-    numbers.targetCode = spec.targetCode;
-    numbers.panelKind = spec.panelKind;
-    numbers.buttonArg = spec.buttonArg;
-    numbers.soundMode = spec.soundMode;
+    numbers.buttonId = given.buttonId;
+    numbers.targetCode = given.targetCode;
+    numbers.panelKind = given.panelKind;
+    numbers.buttonArg = given.buttonArg;
+    numbers.soundMode = given.soundMode;
     return button;
 }
 

@@ -47,7 +47,7 @@ struct Place {
 };
 
 // The numbers a push button carries (see BtnManager).
-struct ButtonSpec {
+struct ButtonNumbers {
     int buttonId = 0;
     int targetCode = 0;
     int panelKind = -1;
@@ -78,7 +78,7 @@ public:
     Node Image(const std::string& name, const Place& place, glm::vec4 color, const std::string& sprite = {}) const;
     Node Label(const std::string& name, const std::string& text, const Place& place, LabelStyle style = {}) const;
     // A button: an image that takes the press, a push button and its numbers.
-    Node Button(const std::string& name, const Place& place, ButtonSpec spec, glm::vec4 color,
+    Node Button(const std::string& name, const Place& place, ButtonNumbers given, glm::vec4 color,
                 const std::string& sprite = {}) const;
 
     // Adds a component to this object.

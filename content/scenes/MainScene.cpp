@@ -116,9 +116,9 @@ Qarv::GamePackerWorldConfig& BuildWorldList() {
 Place Corner(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {position, size, anchor, anchor, anchor}; }
 
 // A wide button with a centred caption.
-Node CaptionButton(Node parent, const std::string& name, const Place& place, ButtonSpec spec, glm::vec4 color,
+Node CaptionButton(Node parent, const std::string& name, const Place& place, ButtonNumbers given, glm::vec4 color,
                    const std::string& caption, int fontSize = 56) {
-    Node button = parent.Button(name, place, spec, color);
+    Node button = parent.Button(name, place, given, color);
     button.Label("Text", caption, Place::Fill(), Text(fontSize));
     return button;
 }
@@ -131,7 +131,7 @@ void BuildHome(Node panel, PlayerController& pc) {
     const struct {
         const char* name;
         const char* caption;
-        ButtonSpec spec;
+        ButtonNumbers numbers;
         glm::vec4 color;
     } menu[] = {
         {"BtnLevels", "^levels", {.targetCode = 3}, kBlue},
@@ -141,11 +141,11 @@ void BuildHome(Node panel, PlayerController& pc) {
     };
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, menu[i].name, Place::At({(i % 2) * 480.0f - 240.0f, -220.0f - (i / 2) * 170.0f}, {440, 140}),
-                      menu[i].spec, menu[i].color, menu[i].caption, 48);
+                      menu[i].numbers, menu[i].color, menu[i].caption, 48);
     const struct {
         const char* name;
         const char* caption;
-        ButtonSpec spec;
+        ButtonNumbers numbers;
     } bar[] = {
         {"BtnSettings", "^sound_on", {.buttonId = 10}},
         {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
@@ -153,7 +153,7 @@ void BuildHome(Node panel, PlayerController& pc) {
         {"BtnRate", "^rate", {.buttonId = 13}},
     };
     for (int i = 0; i < 4; ++i)
-        CaptionButton(panel, bar[i].name, Place::Bottom({i * 250.0f - 375.0f, 120.0f}, {230, 120}), bar[i].spec,
+        CaptionButton(panel, bar[i].name, Place::Bottom({i * 250.0f - 375.0f, 120.0f}, {230, 120}), bar[i].numbers,
                       kInk, bar[i].caption, 34);
 }
 
