@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/screens/BtnManager.h"
+#include "game/uikit/I18NText.h"
 
 namespace content {
 namespace {
@@ -53,6 +54,7 @@ Node Node::Label(const std::string& name, const std::string& text, const Place& 
     label.alignment = style.alignment;
     // Labels only show; the element under them takes the press.
     label.raycastTarget = false;
+    if (!text.empty() && text.front() == '^') object.AddComponent<Velmar::I18NText>();
     return Node(object);
 }
 

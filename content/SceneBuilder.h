@@ -8,7 +8,8 @@
 //
 // A Node is a handle to one scene object; its methods add a child (or a component) and return the child's
 // handle, so a branch of the tree reads as one expression. UI children get a rectangle placed by a Place.
-// Texts that begin with "^" are translation keys, shown translated by the label components of the localization.
+// A label whose text begins with "^" shows that key translated, and follows the language; labels the game's code
+// writes into are authored without a key.
 #include <string>
 #include <utility>
 

@@ -24,6 +24,8 @@
 #include "game/play/PlayerController.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
+#include "game/state/TavikGlobalConfig.h"
+#include "game/uikit/I18NText.h"
 
 namespace content {
 namespace {
@@ -172,7 +174,9 @@ void BuildHud(Node panel, PlayerController& pc) {
     pc.hudAnchor = &panel.Ui("ModeHud", Place::Fill()).Object();
 
     Node offer = panel.Image("HintOffer", Place::At({0, 0}, {900, 700}), kCard);
-    offer.Label("Text", "^hint_offer", Place::Top({0, -40}, {820, 260}), Text(48));
+    const TavikGlobalConfigValues prices;  // the scene's configuration keeps the defaults
+    offer.Label("Text", "^hint_offer", Place::Top({0, -40}, {820, 260}), Text(48)).Get<Velmar::I18NText>()._params = {
+        std::to_string(prices.hintPackAmount), std::to_string(prices.hintPrice)};
     Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}), {.buttonId = 51}, kOrange, "");
     pc.hintPriceLabel = coins->FindChild("Text")->GetComponent<engine::ui::TextLabel>();
     pc.hintAmountLabel = &coins.Label("Amount", "x10", Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
@@ -195,7 +199,8 @@ void BuildContinueOffer(Node panel, MainController& mc) {
     Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}), {.buttonId = 22}, kOrange);
     mc.offerSecondImage = &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite,
                                        MainController::kCoinOfferSprite).Get<engine::ui::Image>();
-    coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40));
+    coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
+        .Get<Velmar::I18NText>()._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
     mc.offerTintImage = &card.Image("PriceBadge", Place::At({230, -120}, {120, 60}), kGold).Get<engine::ui::Image>();
     CaptionButton(card, "BtnNoThanks", Place::Bottom({0, 50}, {420, 120}), {.buttonId = 20}, kGrey, "^no_thanks", 44);
     mc.offerEnabledColor = kOrange;
@@ -206,7 +211,7 @@ void BuildContinueOffer(Node panel, MainController& mc) {
 
 void BuildResult(Node panel, MainController& mc) {
     Node card = panel.Image("Card", Place::At({0, -60}, {940, 1180}), kCard);
-    mc.resultTitle = &card.Label("Title", "^success", Place::Top({0, -50}, {900, 170}), Text(120))
+    mc.resultTitle = &card.Label("Title", "", Place::Top({0, -50}, {900, 170}), Text(120))
                           .Get<engine::ui::TextLabel>();
     mc.resultCaption = &card.Label("Caption", "~  ~  ~", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
                             .Get<engine::ui::TextLabel>();

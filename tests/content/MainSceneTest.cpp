@@ -30,6 +30,19 @@ TEST_F(MainSceneTest, TheGameStartsInTheMainSceneWithoutComplaint) {
     EXPECT_NE(Velmar::I18N::Instance(), nullptr);
 }
 
+TEST_F(MainSceneTest, LabelsShowTheirTextsInTheChosenLanguage) {
+    Boot();
+    auto text = [&](int panel, const char* path) {
+        auto* object = Mc().panels[static_cast<std::size_t>(panel)]->Find(path);
+        return object ? object->GetComponent<engine::ui::TextLabel>()->text : std::string("<none>");
+    };
+    EXPECT_EQ(text(MainController::kHomePanel, "BtnPlay/Text"), "Play");
+    Mc().ShowPanel(MainController::kContinueOfferKind);
+    EXPECT_EQ(text(MainController::kContinueOfferPanel, "Card/BtnCoins/Text"), "Continue for 20 coins");
+    Velmar::I18N::Instance()->SetLanguage(Velmar::GameLanguage::DE);
+    EXPECT_NE(text(MainController::kContinueOfferPanel, "Card/Title"), "Continue?");
+}
+
 TEST_F(MainSceneTest, TheTwelvePanelsInTheirOrder) {
     Boot();
     const char* names[] = {"RoundLayer", "HomePanel", "Hud", "ContinueOffer", "ResultPanel", "OverlayPanel",
