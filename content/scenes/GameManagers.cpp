@@ -1,6 +1,8 @@
 #include "content/scenes/GameManagers.h"
 
 #include "content/SceneBuilder.h"
+#include "content/templates/GameSounds.h"
+#include "game/play/SoundManagerRoundSounds.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -25,6 +27,8 @@ void AddGameManagers() {
     Root("TavikGlobalConfig").Add<TavikGlobalConfig>();
     Root("TavikGlobalManager").Add<TavikGlobalManager>();
     Root("ScoreManager").Add<ScoreManager>();
+    AddSoundManager(Root("SoundManager").Object());
+    Qarv::SoundManagerRoundSounds::Install();
 }
 
 }  // namespace content

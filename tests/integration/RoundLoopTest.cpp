@@ -8,6 +8,7 @@
 #include "content/MainSceneFixture.h"
 #include "engine/ui/TextLabel.h"
 #include "game/screens/LevelSceneController.h"
+#include "game/state/SoundManager.h"
 #include "support/TempDir.h"
 
 using engine::Settings;
@@ -61,6 +62,22 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     EXPECT_EQ(PlayerController::level, 1);  // a restart replays the level just won
     EXPECT_EQ(Pc().remainingLabel->text, "5");
     EXPECT_FALSE(PanelOn(MainController::kResultPanel));
+}
+
+TEST_F(RoundLoop, TheFirstTapStartsTheLevelMusicAndTheResultTheMenuMusic) {
+    Boot();
+    SoundManager& sound = *SoundManager::Instance;
+    ASSERT_EQ(sound.musicMode, 2);
+    Pc().StartRound();
+    Seconds(0.3f);
+    Tap();
+    EXPECT_EQ(sound.musicSource->clip, sound.levelMusic->clip);
+    EXPECT_TRUE(sound.IsMusicPlaying());
+    for (int i = 0; i < 4; ++i) Tap();  // the level's five points
+    Seconds(1.6f);
+    ASSERT_TRUE(PanelOn(MainController::kResultPanel));
+    EXPECT_EQ(sound.musicSource->clip, sound.menuMusic->clip);
+    EXPECT_TRUE(sound.IsMusicPlaying());
 }
 
 TEST_F(RoundLoop, AFigureLeftBehindLosesTheRound) {
