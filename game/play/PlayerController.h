@@ -88,7 +88,7 @@ public:
     int roundStickId = -2;          // the stick of the round in progress
     std::string unlockedSticksText; // the stored "StickUnlocked"
     std::vector<std::string> unlockedSticks;  // split at every ","; ",0," gives "", "0", ""
-    std::vector<int> stickOrder;    // shuffled stick ids for the random stick
+    std::vector<int> stickOrder;    // a shuffled pass over the positions of UnlockedStickIds()
     int stickOrderIndex = -1;
     int continueScore = 5;          // the score a round must reach before a continue is offered
     float continuesAllowed = 0;
