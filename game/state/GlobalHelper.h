@@ -154,6 +154,11 @@ public:
     static void ShowBanner();
     static void HideBanner();
     static void HideBannerNow();
+    // Shows an interstitial when the network has answered and one is available, then fetches the next; with
+    // interstitials (or adverts) switched off it only restarts the cycle.
+    static void ShowInterstitialIfReady();
+    // True in the development tools; elsewhere whether the service has a rewarded video.
+    static bool IsRewardedVideoReady();
     static void OnAdNetworkEvent(std::string_view event, std::string_view network);
     static void OnBannerEvent(std::string_view event, std::string_view network);
 

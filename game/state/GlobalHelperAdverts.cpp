@@ -1,5 +1,6 @@
 // GlobalHelper's side of the advertising service: the start-up sequence and the banner.
 #include "engine/platform/AdvertService.h"
+#include "engine/platform/PlatformProfile.h"
 #include "game/state/GlobalHelper.h"
 
 using engine::platform::AdListener;
@@ -59,4 +60,21 @@ void GlobalHelper::OnBannerEvent(std::string_view event, std::string_view) {
         // A banner that finishes loading after it was hidden would otherwise appear on its own.
         if (bannerHidden) HideBannerNow();
     }
+}
+
+void GlobalHelper::ShowInterstitialIfReady() {
+    if (Instance && (!Instance->interstitialEnabled || !Instance->adsEnabled)) {
+        interstitialCycle = 0;
+        return;
+    }
+    auto& ads = Adverts();
+    if (adNetworkAnswers <= 0 || !ads.IsInterstitialAvailable()) return;
+    ads.ShowInterstitial();
+    ads.FetchInterstitial();
+    interstitialCycle = 0;
+}
+
+bool GlobalHelper::IsRewardedVideoReady() {
+    if (engine::platform::PlatformProfile::Current() == engine::platform::Platform::Editor) return true;
+    return Adverts().IsRewardedVideoAvailable();
 }

@@ -5,8 +5,9 @@
 #include <set>
 #include <string>
 
-#include "WindowedRun.h"
+#include "CapturedPicture.h"
 #include "engine/desktop/DesktopGallery.h"
+#include "support/RunTavik.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,13 +1,16 @@
 #ifdef TAVIK_HAS_DESKTOP
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
-#include "WindowedRun.h"
+#include "support/RunTavik.h"
 #include "support/TempDir.h"
 
 namespace {
+
 
 TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
     TempDir data;
@@ -18,10 +21,11 @@ TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
     EXPECT_NE(r.output.find("desktop run finished after 5 frames"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("offscreen driver"), std::string::npos) << r.output;
     for (const auto& path : {third, fifth}) {
-        CapturedPicture picture(path);
-        ASSERT_TRUE(picture.IsValid()) << path << ": " << IMG_GetError();
-        EXPECT_EQ(picture.Width(), 540);
-        EXPECT_EQ(picture.Height(), 960);
+        SDL_Surface* picture = IMG_Load(path.c_str());
+        ASSERT_TRUE(picture) << path << ": " << IMG_GetError();
+        EXPECT_EQ(picture->w, 540);
+        EXPECT_EQ(picture->h, 960);
+        SDL_FreeSurface(picture);
     }
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 }

@@ -6,29 +6,12 @@
 
 #include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "support/RunTavik.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
 
-RunResult RunTavik(const std::string& args) {
-    std::string cmd = std::string(TAVIK_BINARY) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-bool Has(const RunResult& r, const std::string& line) { return r.output.find(line) != std::string::npos; }
 
 // The real binary, started at the intro scene with a fresh data folder, asks its loading screen for the home
 // scene. Whether the home scene is part of this build decides what follows: with it, the load finishes and the
@@ -40,13 +23,13 @@ TEST(IntroSceneRun, TheLoadingScreenBringsUpTheHomeScene) {
     TempDir data;
     auto r = RunTavik("--headless --scene IntroScene --frames 240 --data-dir " + data.Path().string());
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_TRUE(Has(r, "loading screen: loading MainScene")) << r.output;
+    EXPECT_TRUE(r.Has("loading screen: loading MainScene")) << r.output;
     if (homeBuilt) {
-        EXPECT_TRUE(Has(r, "loading screen: MainScene loaded after")) << r.output;
-        EXPECT_TRUE(Has(r, "finished after 240 frames in scene MainScene")) << r.output;
+        EXPECT_TRUE(r.Has("loading screen: MainScene loaded after")) << r.output;
+        EXPECT_TRUE(r.Has("finished after 240 frames in scene MainScene")) << r.output;
     } else {
-        EXPECT_TRUE(Has(r, "loading screen: MainScene cannot be loaded")) << r.output;
-        EXPECT_TRUE(Has(r, "finished after 240 frames in scene IntroScene")) << r.output;
+        EXPECT_TRUE(r.Has("loading screen: MainScene cannot be loaded")) << r.output;
+        EXPECT_TRUE(r.Has("finished after 240 frames in scene IntroScene")) << r.output;
     }
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
 }

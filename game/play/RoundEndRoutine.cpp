@@ -1,0 +1,127 @@
+#include "game/play/RoundEndRoutine.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/store/Settings.h"
+#include "game/play/GamePacker.h"
+#include "game/play/PlayerController.h"
+#include "game/play/RoundServices.h"
+#include "game/play/RoundSounds.h"
+#include "game/play/VersusRace.h"
+#include "game/screens/LevelSceneController.h"
+#include "game/screens/MainController.h"
+#include "game/state/GlobalGameHelper.h"
+#include "game/state/GlobalHelper.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/TavikGlobalConfig.h"
+
+namespace {
+
+constexpr const char* kTotalLevelKey = "TotalLevel";
+
+bool PerWorldHighScore() {
+    auto* scores = ScoreManager::Instance.Get();
+    return scores && scores->perWorldHighScore;
+}
+
+// A first win of the level opens the next one; the record always moves on to the next level, or back to level 1
+// after the world's last level.
+void RecordWin(PlayerController& pc) {
+    int world = PlayerController::world;
+    int won = PlayerController::level;
+    int next = won == INT_MAX ? won : won + 1;
+    if (PlayerController::reachedLevel < next) {
+        PlayerController::reachedLevel = next;
+        int total = engine::Settings::GetInt(kTotalLevelKey, 0);
+        if (total < INT_MAX) total += 1;
+        engine::Settings::SetInt(kTotalLevelKey, total);
+        engine::Settings::Save();
+        if (!PerWorldHighScore()) Qarv::RoundServices::ReportScore(2, total);
+    }
+    int maxLevel = pc.currentWorld ? pc.currentWorld->GetMaxLevel() : GlobalGameHelper::levelCap;
+    if (next > maxLevel) next = 1;
+    int attempts = next == PlayerController::reachedLevel ? 0 : PlayerController::frontierAttempts;
+    // The count in memory follows the record, so a later save of the pointer writes what was recorded.
+    PlayerController::frontierAttempts = attempts;
+    GlobalHelper::SaveLevelRecord(world, next, PlayerController::reachedLevel, attempts, 1);
+    Qarv::RoundServices::PushCloudProgress(2);
+    if (PerWorldHighScore()) Qarv::RoundServices::ReportScore(world, won);
+    else Qarv::RoundServices::ReportScore(1, won);
+}
+
+}  // namespace
+
+engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
+    engine::Ref<PlayerController> pc(&controller);
+    MainController* panels = MainController::Instance.Get();
+    // The round already ended: this start has nothing to do.
+    if (!panels || panels->gameState <= 0) {
+        co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    auto& sounds = Qarv::RoundSounds::Current();
+    auto& race = Qarv::VersusRace::Current();
+
+    // Help: a help still on screen is closed and counted as seen.
+    Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get();
+    if (mode && (pc->helpShown || mode->helpActive)) {
+        mode->MarkHelpSeen();
+        pc->helpShown = false;
+    }
+    if (pc->helpShown) {
+        pc->helpShown = false;
+        panels->HidePanels(MainController::kModeHelpPanel);
+    }
+    pc->ClearRoundFile();
+    if (auto* hidden = pc->roundEndHidden.Get()) hidden->SetActive(false);
+    if (GlobalHelper::GetAdDisabled() == 0 &&
+        GlobalHelper::GetPlayTimes() > TavikGlobalConfig::Current().bannerAfterRoundPlays)
+        GlobalHelper::ShowBanner();
+    panels->startReady = 0;
+    panels->gameState = -1;
+    // Any panel shown from here on (the home menu, a new round) means this end's panels are no longer wanted.
+    const int panelKindAtEnd = panels->lastPanelKind;
+    auto stillCurrent = [&] {
+        return pc && pc->roundSerial == serial && MainController::Instance &&
+               MainController::Instance->lastPanelKind == panelKindAtEnd;
+    };
+
+    bool versus = pc->versusMode > 0;
+    bool won = pc->roundWon == 1 || (versus && race.RaceWon());
+    if (won) {
+        LevelSceneController::AddWorldUnlockCredits(kWinCredits);
+        pc->NotifyRoundResult(1, pc->stick.Get());
+        sounds.PlayEffect(Qarv::RoundSounds::Effect::Win, true, true, 1.0f);
+    } else {
+        LevelSceneController::AddWorldUnlockCredits(kLossCredits);
+        sounds.PlayEffect(Qarv::RoundSounds::Effect::Fail, true, true, 1.0f);
+        pc->NotifyRoundResult(0, pc->stick.Get());
+    }
+    engine::log::Info("round {} {}: world {} level {}", serial, won ? "won" : "lost", PlayerController::world,
+                      PlayerController::level);
+    // Progress only for a won level round; a race won alone records none.
+    if (pc->roundWon == 1) RecordWin(*pc);
+
+    bool offerContinue = pc->roundWon != 1 && GlobalHelper::GetPlayTimes() >= kContinueOfferPlays &&
+                         pc->continuesUsed < pc->continuesAllowed &&
+                         (GlobalHelper::IsRewardedVideoReady() || pc->CanContinueRound()) && !versus;
+    if (offerContinue) {
+        if (sounds.SoundOn() && sounds.MusicMode() == 2) sounds.PauseMusic();
+        co_await engine::Seconds{kContinueOfferDelay};
+        if (!stillCurrent()) co_return;
+        MainController::Instance->ShowPanel(MainController::kContinueOfferKind);
+        co_await engine::NextFrame{};
+        co_return;
+    }
+    if (sounds.SoundOn() && sounds.MusicMode() == 2) sounds.StopMusic();
+    if (versus) race.ShowMatchResult();
+    co_await engine::Seconds{kResultPanelDelay};
+    if (!stillCurrent()) co_return;
+    MainController::Instance->ShowPanel(MainController::kResultKind);
+    if (pc->versusMode > 0) MainController::Instance->SetPanelState(MainController::kRaceLayerPanel);
+    co_await engine::NextFrame{};
+}

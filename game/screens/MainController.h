@@ -1,0 +1,161 @@
+#pragma once
+// The panels of the main scene. The scene gives an ordered list of twelve panel objects (the table below); they
+// are switched by panel index (SetPanelState, HidePanels) and by panel kind (ShowPanel), a named situation such as
+// the result or the continue offer that shows several panels at once and animates them. The controller also
+// keeps the round state shared with the round controller, the coin label and its pop-ups, the play time that
+// the result panel pays out as coins, the five-second continue offer, the help pages and the theme colour.
+//
+//   index  panel                                 index  panel
+//   0      in-round layer (coin pop-ups)         6      language list
+//   1      home menu                             7      game-mode help
+//   2      round heads-up display                8      two-player lobby
+//   3      continue offer                        9      two-player name entry
+//   4      result panel                          10     two-player room
+//   5      overlay opened by a button            11     two-player race layer
+//
+// Panel kinds: 0 home, 1 result, 2 continue offer, 5 overlay, 6 language list, 8 lobby, 9 name entry, 10 room;
+// every other kind leaves only panel 0 on.
+//
+// Callers reach it through Instance. Class-wide state sits in MainControllerStatics.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+
+class MainController;
+
+namespace engine::ui {
+class Button;
+class Image;
+class TextLabel;
+}  // namespace engine::ui
+
+struct MainControllerStatics {
+    engine::Ref<MainController> Instance;
+    float playTime = 0;  // seconds of play not yet paid out as coins
+};
+
+class MainController : public engine::Component {
+    static inline MainControllerStatics statics_;
+
+public:
+    // Panel indices.
+    static constexpr int kRoundLayerPanel = 0;
+    static constexpr int kHomePanel = 1;
+    static constexpr int kHudPanel = 2;
+    static constexpr int kContinueOfferPanel = 3;
+    static constexpr int kResultPanel = 4;
+    static constexpr int kOverlayPanel = 5;
+    static constexpr int kLanguagePanel = 6;
+    static constexpr int kModeHelpPanel = 7;
+    static constexpr int kLobbyPanel = 8;
+    static constexpr int kNameEntryPanel = 9;
+    static constexpr int kRoomPanel = 10;
+    static constexpr int kRaceLayerPanel = 11;
+    static constexpr int kPanelCount = 12;
+    // Panel kinds.
+    static constexpr int kHomeKind = 0;
+    static constexpr int kResultKind = 1;
+    static constexpr int kContinueOfferKind = 2;
+    static constexpr int kOverlayKind = 5;
+    static constexpr int kLanguageKind = 6;
+    static constexpr int kModeHelpKind = 7;
+    static constexpr int kLobbyKind = 8;
+    static constexpr int kNameEntryKind = 9;
+    static constexpr int kRoomKind = 10;
+
+    static constexpr const char* kHelpLevelUsedKey = "HelpLevelUsed";
+    static constexpr const char* kP2PRuleReadKey = "HelpP2PRuleReaded";
+    static constexpr const char* kAdvertOfferSprite = "Qarv/Images/Btn/Btn_WatchAd0";
+    static constexpr const char* kCoinOfferSprite = "Qarv/Images/Btn/Btn_CoinContinue";
+    static constexpr float kOfferSeconds = 5.0f;
+    static constexpr float kCoinPopupSeconds = 2.5f;
+    static constexpr float kRearmSeconds = 0.25f;
+    // One coin per this many whole seconds of play.
+    static constexpr float kSecondsPerCoin = 10.0f;
+
+    static inline engine::Ref<MainController>& Instance = statics_.Instance;
+    static inline float& playTime = statics_.playTime;
+    static void ResetStatics() { statics_ = MainControllerStatics{}; }
+
+    // --- round state shared with the round controller ---
+    int gameState = 0;      // 0 before the first round, 2 waiting for the first tap, 1 playing, -1 ended
+    int startReady = 1;     // the play button may start a round
+    int lastPanelKind = 0;  // the last kind shown, except 5, 6 and 7
+
+    // --- scene values ---
+    std::vector<engine::Ref<engine::SceneObject>> panels;
+    engine::Ref<engine::SceneObject> helpRoot;
+    std::vector<engine::Ref<engine::SceneObject>> helpPages;
+    bool earlyInterstitial = false;  // a result may show an interstitial before the first counted play
+    bool continueGuard = true;       // no continue while only one stick is unlocked
+    int continueThreshold = -1;      // continues only while this is negative or below the highest world index
+    engine::Ref<engine::SceneObject> arcadeResultGroup;
+    engine::Ref<engine::SceneObject> levelResultGroup;
+    engine::Ref<engine::ui::TextLabel> highScoreLabel;
+    engine::Ref<engine::ui::TextLabel> levelBestLabel;
+    engine::Ref<engine::ui::TextLabel> recordLabel;
+    engine::Ref<engine::ui::TextLabel> coinsLabel;
+    engine::Template coinPopupTemplate;  // a text object; its first label shows "+amount"
+    engine::Ref<engine::ui::Image> offerRing;         // countdown ring in the first offer button
+    engine::Ref<engine::ui::Image> offerSecondImage;  // image in the second offer button
+    glm::vec4 offerEnabledColor{1.0f};
+    glm::vec4 offerDisabledColor{0.5f, 0.5f, 0.5f, 1.0f};
+    engine::Ref<engine::ui::Image> offerTintImage;
+    glm::vec4 offerTintEnabledColor{1.0f};
+    glm::vec4 offerTintDisabledColor{0.5f, 0.5f, 0.5f, 1.0f};
+    glm::vec4 hintLackColor{1.0f, 0.4f, 0.4f, 1.0f};
+    std::vector<glm::vec4> hintColors;  // 0: a rewarded video is ready; 1: the coins suffice
+    engine::Ref<engine::SceneObject> unlockHintButton;
+    engine::Ref<engine::SceneObject> helpButton;
+    glm::vec3 unlockHintButtonHome{0.0f};
+    glm::vec3 helpButtonHome{0.0f};
+    engine::Ref<engine::ui::TextLabel> resultTitle;
+    engine::Ref<engine::ui::TextLabel> resultCaption;
+    glm::vec4 winColor{1.0f};
+    glm::vec4 loseColor{1.0f};
+    engine::Template languageButtonTemplate;
+    float languageRowHeight = 160.0f;
+    glm::vec4 currentLanguageColor{1.0f};
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void ShowPanel(int kind);
+    // Shows / hides the panel of that index; an index outside the list is refused with a log line.
+    void SetPanelState(int index);
+    void HidePanels(int index);
+    // Every panel but panel 0 off.
+    void HidePanels();
+    void HideOtherPanels() { HidePanels(); }
+    // Kind 1: panels 0, 4 and 2 on; kind 0: panel 0 off and panel 1 on; other kinds nothing.
+    void ApplyPanelLayout(int kind);
+    // Changes the coins (negative spends), writes the total, and pops up a positive amount over panel 0.
+    void AddCoins(int amount);
+    // Only while the continue offer is up: stops its countdown and shows the result panel.
+    void EndContinueOffer();
+    engine::Routine StartOfferCountdown();
+    // Shows help page `page` alone (page 0 with the race's winning margin in place of "@"); nothing for a page
+    // outside the list. The three texts are not used.
+    void ShowHelpPage(int page, const std::string& = {}, const std::string& = {}, const std::string& = {});
+    void HideHelp();
+    // 1 when the level help was used already; -1 when it cannot be offered; 0 when it may be.
+    int UseLevelHelpOnce() const;
+    // The theme colour of `index` (-2: the current one; out of range: a random other one) tweened over `seconds`
+    // onto the scene's background. Nothing when no theme colours are set.
+    void TweenThemeColor(int index, float seconds);
+    void RearmStart() { startReady = 1; }
+
+private:
+    engine::SceneObject* Panel(int index) const;
+    void ShowResult();
+    void ShowContinueOffer();
+    void StartEndlessJump(engine::SceneObject& button, const glm::vec3& home, bool jump, float power);
+};
