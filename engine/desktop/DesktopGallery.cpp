@@ -79,7 +79,7 @@ void BuildGallery(Scene&) {
     // Every sprite with its name under it.
     const auto& paths = KnownSpritePaths();
     constexpr int kColumns = 7;
-    constexpr float kCell = 150.0f, kRow = 165.0f, kIcon = 96.0f, kTop = 120.0f;
+    constexpr float kCell = 150.0f, kRow = 150.0f, kIcon = 90.0f, kTop = 115.0f;
     for (size_t i = 0; i < paths.size(); ++i) {
         float left = 15.0f + kCell * static_cast<float>(i % kColumns);
         float top = kTop + kRow * static_cast<float>(i / kColumns);
@@ -114,8 +114,8 @@ void BuildGallery(Scene&) {
     y += 160.0f;
 
     // The three fill methods.
-    Picture(root, "Bar back", 30, y + 35, {460, 56}, "Qarv/Images/UI/BarBack");
-    auto& bar = Picture(root, "Bar fill", 30, y + 35, {460, 56}, "Qarv/Images/UI/BarFill", vec4(0.35f, 0.8f, 1, 1));
+    Picture(root, "Bar back", 30, y + 35, {460, 56}, "Qarv/Images/Ui/BarBack");
+    auto& bar = Picture(root, "Bar fill", 30, y + 35, {460, 56}, "Qarv/Images/Ui/BarFill", vec4(0.35f, 0.8f, 1, 1));
     bar.fillAmount = 0.7f;
     auto& vertical = Picture(root, "Vertical fill", 530, y, {126, 126}, "Qarv/Images/Btn/Round", vec4(1, 0.5f, 0.5f, 1));
     vertical.fillMethod = ui::FillMethod::Vertical;
@@ -131,7 +131,7 @@ void BuildGallery(Scene&) {
     y += 150.0f;
 
     // Rich text wrapped in a sliced panel.
-    auto& panel = Picture(root, "Panel", 30, y, {1020, 260}, "Qarv/Images/UI/Panel", vec4(0.93f, 0.95f, 1, 1));
+    auto& panel = Picture(root, "Panel", 30, y, {1020, 260}, "Qarv/Images/Ui/Panel", vec4(0.93f, 0.95f, 1, 1));
     Label(At(panel.gameObject(), "Panel text", 40, 20, {940, 220}),
           "Rich text: <color=#e08000>gold</color>, <size=56>large</size> and <color=#2060d0>blue</color> runs, "
           "wrapped inside the panel at its width. The quick brown fox jumps over the lazy dog.",

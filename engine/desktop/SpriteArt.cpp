@@ -278,7 +278,18 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
             Stroke(art.picture, vec2(0.0f), {{22, 52}, {42, 72}, {78, 32}}, 14, kGreen);
             return art;
         };
-        const std::string ui = "Qarv/Images/UI/";
+        const std::string ui = "Qarv/Images/Ui/";
+        m[ui + "Finger"] = [] {
+            return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) {
+                // A hand pointing up with its finger on the screen, and the ripple of the tap above it.
+                p.Arc(vec2(46, 22) + o, 15, 4, 25, 155, c);
+                p.RoundedRect(vec2(39, 24) + o, vec2(53, 66) + o, 7, c);
+                p.RoundedRect(vec2(53, 46) + o, vec2(65, 68) + o, 6, c);
+                p.RoundedRect(vec2(64, 50) + o, vec2(76, 70) + o, 6, c);
+                p.RoundedRect(vec2(30, 56) + o, vec2(78, 92) + o, 14, c);
+                Stroke(p, o, {{38, 70}, {24, 58}}, 11, c);
+            });
+        };
         m[ui + "Panel"] = [] { return SlicedRounded(128, 40, Light(1.0f), Light(0.92f), true); };
         m[ui + "BarFill"] = [] { return SlicedRounded(48, 16, Light(1.0f), Light(0.82f), false); };
         m[ui + "BarBack"] = [] {

@@ -22,6 +22,34 @@ bool Near(glm::ivec4 a, glm::ivec4 b, int tolerance) {
     return true;
 }
 
+// Pixels of `colour` (within `tolerance` per channel) inside the rectangle, given in canvas units of a 1080 x 1920
+// canvas from its top-left, on the 540 x 960 picture.
+int CountInCanvasRect(const CapturedPicture& p, glm::vec2 topLeft, glm::vec2 size, glm::ivec4 colour, int tolerance) {
+    int n = 0;
+    for (int y = static_cast<int>(topLeft.y / 2); y < static_cast<int>((topLeft.y + size.y) / 2); ++y)
+        for (int x = static_cast<int>(topLeft.x / 2); x < static_cast<int>((topLeft.x + size.x) / 2); ++x)
+            if (Near(p.At(x, p.Height() - 1 - y), colour, tolerance)) ++n;
+    return n;
+}
+
+TEST(DesktopRender, TheHomeMenuShowsItsTitleAndTaglineInTheirColoursWhereTheySit) {
+    TempDir data;
+    auto shot = data / "home.png";
+    auto r = RunWindowed("--scene MainScene --frames 10 --capture 10:" + shot.string() + " --data-dir " +
+                         data.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    CapturedPicture picture(shot);
+    ASSERT_TRUE(picture.IsValid()) << IMG_GetError();
+    ASSERT_EQ(picture.Width(), 540);
+    ASSERT_EQ(picture.Height(), 960);
+    // The title in white, 260 to 500 units from the top, and the tagline in gold below it.
+    const glm::ivec4 white(255, 255, 255, 255), gold(0xFF, 0xC9, 0x4D, 255);
+    EXPECT_GT(CountInCanvasRect(picture, {40, 260}, {1000, 240}, white, 8), 2000);
+    EXPECT_GT(CountInCanvasRect(picture, {40, 520}, {1000, 90}, gold, 8), 300);
+    EXPECT_EQ(CountInCanvasRect(picture, {40, 260}, {1000, 240}, gold, 8), 0);
+    EXPECT_EQ(CountInCanvasRect(picture, {40, 520}, {1000, 90}, white, 8), 0);
+}
+
 TEST(DesktopRender, TheGalleryFrameShowsItsLabelInItsColourAndItsBarFilledToItsAmount) {
     TempDir data;
     auto shot = data / "gallery.png";

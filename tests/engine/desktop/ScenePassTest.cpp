@@ -105,12 +105,12 @@ TEST_F(ScenePassTest, SpritesByOrderTextMeshesInTheirColourAndParticlesDrawInThe
     // A white sprite in front and a red one behind it with the higher order: the red one is on top.
     auto& front = CreateObject("Front");
     auto& white = front.AddComponent<ui::SpriteRenderer>();
-    white.sprite = "Qarv/Images/UI/Panel";
+    white.sprite = "Qarv/Images/Ui/Panel";
     white.size = {3, 3};
     front.transform().SetPosition({-2, 0, 8});
     auto& back = CreateObject("Back");
     auto& red = back.AddComponent<ui::SpriteRenderer>();
-    red.sprite = "Qarv/Images/UI/Panel";
+    red.sprite = "Qarv/Images/Ui/Panel";
     red.color = {1, 0, 0, 1};
     red.size = {3, 3};
     red.sortingOrder = 1;

@@ -45,7 +45,7 @@ TEST(SpriteArt, EveryPathTheGameNamesHasArtWithInkAndSlicedArtHasSaneInsets) {
         "Qarv/Images/Btn/Play",           "Qarv/Images/Btn/Home",         "Qarv/Images/Btn/Restart",
         "Qarv/Images/Btn/Coin",           "Qarv/Images/Btn/Hint",         "Qarv/Images/Btn/Advert",
         "Qarv/Images/Btn/Close",          "Qarv/Images/Btn/Language",     "Qarv/Images/Btn/Round",
-        "Qarv/Images/UI/Panel",           "Qarv/Images/UI/BarFill",
+        "Qarv/Images/Ui/Panel",           "Qarv/Images/Ui/BarFill",       "Qarv/Images/Ui/Finger",
     };
     const auto& known = KnownSpritePaths();
     for (const char* path : required)
