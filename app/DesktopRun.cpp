@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "app/InputScriptFile.h"
@@ -15,7 +16,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/desktop/DesktopGallery.h"
 #include "engine/desktop/DesktopSession.h"
+#include "engine/desktop/ScenePass.h"
+#include "engine/desktop/UiPass.h"
 
 namespace {
 
@@ -25,6 +29,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 }  // namespace
 
 bool HasDesktop() { return true; }
+
+void RegisterDesktopScenes() { engine::desktop::RegisterDesktopGallery(); }
 
 int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
     std::optional<engine::InputScriptPlayer> player;
@@ -37,7 +43,11 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
         std::fprintf(stderr, "tavik: %s (--headless runs without a window)\n", error.c_str());
         return 1;
     }
-    auto& capture = session.GetRenderer().Capture();
+    auto& renderer = session.GetRenderer();
+    renderer.AddPass(engine::desktop::Renderer::kScenePass, "scene", std::make_unique<engine::desktop::ScenePass>());
+    renderer.AddPass(engine::desktop::Renderer::kUiPass, "ui", std::make_unique<engine::desktop::UiPass>());
+    renderer.SetClearColorSource(engine::desktop::ScenePass::MainCameraBackground);
+    auto& capture = renderer.Capture();
     for (const auto& c : options.captures) capture.RequestAtFrame(static_cast<std::uint64_t>(c.frame), c.path);
 
     e.LoadSceneNow(firstScene);

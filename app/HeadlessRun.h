@@ -9,4 +9,6 @@ int RunHeadless(const DriverOptions& options, const std::string& firstScene);
 
 // The desktop window loop; present when the build has the desktop layer.
 bool HasDesktop();
+// Registers the scenes the desktop layer brings (its gallery); nothing without it.
+void RegisterDesktopScenes();
 int RunDesktop(const DriverOptions& options, const std::string& firstScene);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     if (options->seed) engine::Random::Seed(*options->seed);
 
     content::RegisterAll();
+    RegisterDesktopScenes();
     std::string first = options->scene.empty() ? content::FirstScene() : options->scene;
     if (!engine::Engine::Get().HasScene(first)) {
         std::fprintf(stderr, "tavik: unknown scene '%s'\n", first.c_str());

@@ -1,45 +1,34 @@
 #include "content/Content.h"
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "content/Translations.h"
+#include "content/scenes/IntroScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/templates/ColorMaterials.h"
+#include "content/templates/EffectTemplates.h"
+#include "content/templates/LoadScreen.h"
+#include "content/templates/LoadScreenImage.h"
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
-#include "game/uikit/I18N.h"
+#include "content/templates/StickTemplates.h"
+#include "engine/core/Engine.h"
 
 namespace content {
-namespace {
-
-// An empty stage with only the translations, for runs that ask for it by name.
-class BootMarker : public engine::Component {
-public:
-    void Start() override {
-        engine::log::Info("boot scene started");
-        Velmar::I18N::Instance();  // reads the translation file and chooses the language
-    }
-};
-
-}  // namespace
 
 void RegisterAll() {
     auto& e = engine::Engine::Get();
     RegisterTranslations();
-    // Media first: templates look their meshes and materials up when they are built.
+    RegisterLoadScreenImage();
+    RegisterLoadScreen();
+    RegisterStickTemplates();
+    RegisterEffectTemplates();
+    // Media before the templates that use them: segments look their meshes and materials up when built.
     RegisterRingMeshes();
     RegisterColorMaterials();
     RegisterRunnerTemplates();
-    RegisterStickTemplates();
-    RegisterMainScene();
-    if (!e.HasScene("BootScene")) {
-        e.RegisterScene("BootScene", [](engine::Scene&) {
-            engine::CreateObject("Boot").AddComponent<BootMarker>();
-            AddTranslations(engine::CreateObject("I18N"));
-        });
-    }
+    RegisterIntroScene();
+    if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }
 
-std::string FirstScene() { return kMainSceneName; }
+std::string FirstScene() { return kMainScene; }
 
 }  // namespace content

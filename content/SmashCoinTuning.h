@@ -2,10 +2,11 @@
 // Every value the runner worlds set on their components in the scene, in one place.
 //
 // The runner's four values were chosen by playing headless rounds with a steady automatic player (the content
-// tests' autopilot) over worlds 0 to 10 and levels 1 to 20. A spin of 2.5 rad/s left it waiting too long to
-// face a way out and it won a third of the rounds; 4 to 4.5 rad/s let it steer; top speeds of 9 and more made it
-// run into deadly objects, 6 made rounds drag. At these values it wins most first levels in 30 to 50 seconds
-// and loses most level-20 rounds, which ask for 1500 points instead of 550 on the same kind of course.
+// tests' autopilot, RunnerCourseTest's survey: levels 1, 5 and 20 of worlds 0 to 10, three start times each).
+// At these it wins 25 of 33 first levels in 39 s on average, 16 of 33 at level 5 and 12 of 33 at level 20, where
+// a win takes 105 s. A spin of 2.5 rad/s left it waiting too long to face a way out (a third of the first
+// levels won); 4 rad/s won 21. A top speed of 9 or a tap of 450 N ran it into deadly objects (18 to 20 first
+// levels, 3 or 4 at level 20); a tap of 200 N made level 20 as easy as level 1.
 #include <glm/glm.hpp>
 
 namespace content {
@@ -37,7 +38,7 @@ struct SmashCoinTuning {
     // --- the camera under the follow rig: an orthographic view down the lane ---
     glm::vec3 cameraPosition{0.0f, 26.0f, -5.0f};
     glm::vec3 cameraAngles{60.0f, 0.0f, 0.0f};  // degrees: looking down the course at 60 degrees
-    float cameraSize = 12.0f;                   // half the visible height: the whole lane on a phone screen
+    float cameraSize = 10.0f;                   // half the visible height on a 3:4 screen; taller screens widen it
 };
 
 inline constexpr SmashCoinTuning kSmashCoinTuning{};

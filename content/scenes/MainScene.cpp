@@ -1,210 +1,360 @@
-// "MainScene": where level play runs.
-//
-//   the kept managers (each keeps its first instance across scene loads)
-//   CameraRig          the round controller's follow camera; the main camera and the lane floor ride on it
-//   Level              parent of the world's level content (the runner mode and its configuration)
-//   PlayerContainer    the level root: the stick, the course segments, effects and markers
-//   Worlds             the world list
-//   Canvas             the twelve in-level panels
-//   PlayerController, MainController
+// "MainScene": where rounds are played. The 3D lane with its follow camera, the world list, the round controller
+// and the twelve in-level panels with the help pages. Every value the scene sets is in the block just below.
 #include "content/scenes/MainScene.h"
 
-#include <memory>
-
+#include "content/SceneBuilder.h"
 #include "content/SmashCoinTuning.h"
 #include "content/Translations.h"
 #include "content/WorldList.h"
-#include "content/scenes/SceneTexts.h"
-#include "content/templates/RunnerTemplates.h"
+#include "content/scenes/GameManagers.h"
+#include "content/scenes/StandInButtons.h"
+#include "content/templates/EffectTemplates.h"
+#include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/media/Camera.h"
-#include "engine/media/Material.h"
 #include "engine/media/MeshBuilder.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/play/GamePackerWorldConfig.h"
+#include "game/play/MainCameraLens.h"
 #include "game/play/PlayerController.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
-#include "game/state/GlobalGameHelper.h"
-#include "game/state/GlobalHelper.h"
-#include "game/state/ScoreManager.h"
 #include "game/state/TavikGlobalConfig.h"
-#include "game/state/TavikGlobalManager.h"
+#include "game/uikit/I18NText.h"
 
 namespace content {
 namespace {
 
-using engine::SceneObject;
-using engine::ui::RectTransform;
-using engine::ui::TextLabel;
+using engine::ui::TextAnchor;
 
-// Button ids of the main scene that this scene's buttons carry.
-constexpr int kPlayButtonId = 2;
-constexpr int kRestartButtonId = 79;
+// --- the scene's values -------------------------------------------------------------------------------------
+constexpr glm::vec2 kReference{1080, 1920};
 
-SceneObject& Ui(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    SceneObject& o = engine::CreateObject(name, &parent);
-    auto& rect = o.AddComponent<RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.sizeDelta = size;
-    rect.SetAnchoredPosition(position);
-    return o;
+constexpr glm::vec4 kInk = Rgb(0x1B2130);
+constexpr glm::vec4 kCard = Rgb(0x263046, 0.94f);
+constexpr glm::vec4 kDim = Rgb(0x0B0E16, 0.55f);
+constexpr glm::vec4 kGreen = Rgb(0x2FBF71);
+constexpr glm::vec4 kBlue = Rgb(0x3D8BFF);
+constexpr glm::vec4 kOrange = Rgb(0xFF9F1C);
+constexpr glm::vec4 kRed = Rgb(0xE5484D);
+constexpr glm::vec4 kGold = Rgb(0xFFC94D);
+constexpr glm::vec4 kGrey = Rgb(0x8A93A6);
+constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
+
+constexpr int kGiftCheckPlays = 5;
+// The camera and the lane are the runner course's (SmashCoinTuning). The lane rides on the camera rig, so it
+// is under the runner however far it goes; its top is the floor the rings and the figure stand on.
+constexpr float kCameraSize = kSmashCoinTuning.cameraSize;
+const glm::vec3 kCameraOffset = kSmashCoinTuning.cameraPosition;
+const glm::vec3 kCameraTilt = kSmashCoinTuning.cameraAngles;
+constexpr float kLaneLength = 90.0f;
+constexpr float kLaneAhead = 25.0f;  // the lane's centre ahead of the rig
+constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
+constexpr float kFloorY = -0.5f;
+
+LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
+    return {size, color, anchor};
 }
 
-// A panel over the whole canvas; it takes no pointer input itself.
-SceneObject& Panel(SceneObject& canvas, const char* name) {
-    SceneObject& o = engine::CreateObject(name, &canvas);
-    auto& rect = o.AddComponent<RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect.sizeDelta = {0.0f, 0.0f};
-    return o;
+// --- the 3D side ------------------------------------------------------------------------------------------------
+struct Stage {
+    engine::SceneObject* cameraRig;
+    engine::SceneObject* levelRoot;
+    engine::SceneObject* playerRoot;
+    engine::SceneObject* blocks;
+    engine::SceneObject* ground;
+    std::vector<engine::MeshRenderer*> rails;
+};
+
+engine::MeshRenderer& Solid(Node node, std::shared_ptr<engine::Mesh> mesh, glm::vec4 color) {
+    node.Add<engine::MeshFilter>(std::move(mesh));
+    return node.Add<engine::MeshRenderer>(
+        std::make_shared<engine::Material>(node->Name(), engine::Color(color.r, color.g, color.b, color.a)));
 }
 
-// Labels never take pointer input, so a tap on the play field is never a tap on the interface.
-TextLabel& Label(SceneObject& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                 int fontSize) {
-    auto& label = Ui(parent, name, anchor, position, size).AddComponent<TextLabel>();
-    label.fontSize = fontSize;
-    label.alignment = engine::ui::TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    return label;
+Stage BuildStage() {
+    Node rig = Root("CameraRig");
+    auto& camera = rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera")
+                       .Add<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = kCameraSize;
+    camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
+
+    Node lane = rig.Child("Lane");
+    Node ground = lane.Child("Ground", {0.0f, kFloorY - 0.1f, kLaneAhead});
+    Solid(ground, engine::MeshBuilder::Box({kLaneWidth, 0.2f, kLaneLength}), Rgb(0x3D5A80));
+    std::vector<engine::MeshRenderer*> rails;
+    for (float side : {-1.0f, 1.0f}) {
+        Node rail = lane.Child("Rail", {side * (kLaneWidth / 2 + 0.2f), kFloorY + 0.1f, kLaneAhead});
+        rails.push_back(&Solid(rail, engine::MeshBuilder::Box({0.4f, 0.6f, kLaneLength}), Rgb(0x3D5A80)));
+    }
+    return Stage{&rig.Object(), &Root("LevelRoot").Object(), &Root("PlayerRoot").Object(),
+                 &Root("Blocks").Object(), &ground.Object(), rails};
 }
 
-engine::ui::Button& PushButton(SceneObject& parent, const char* name, glm::vec2 position, int buttonId,
-                               SceneTexts& texts, const char* key) {
-    SceneObject& o = Ui(parent, name, {0.5f, 0.5f}, position, {520.0f, 180.0f});
-    o.AddComponent<engine::ui::Image>().color = {0.22f, 0.72f, 0.40f, 1.0f};
-    auto& button = o.AddComponent<engine::ui::Button>();
-    o.AddComponent<BtnManager>().buttonId = buttonId;
-    texts.labels.emplace_back(&Label(o, "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 160.0f}, 72), key);
+// --- the panels -------------------------------------------------------------------------------------------------
+Place Corner(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {position, size, anchor, anchor, anchor}; }
+
+// A wide button with a centred caption.
+Node CaptionButton(Node parent, const std::string& name, const Place& place, ButtonNumbers given, glm::vec4 color,
+                   const std::string& caption, int fontSize = 56) {
+    Node button = parent.Button(name, place, given, color);
+    button.Label("Text", caption, Place::Fill(), Text(fontSize));
     return button;
 }
 
-// Until the button dispatch is part of the game, the scene's two buttons act directly: play starts a round
-// while the round-ready flag is up, the result's button restarts.
-void WireButtons(engine::ui::Button& play, engine::ui::Button& again) {
-    play.onClick.AddListener(play, [] {
-        auto* panels = MainController::Instance.Get();
-        auto* pc = PlayerController::Instance.Get();
-        if (panels && pc && panels->startReady > 0) pc->StartRound();
+void BuildHome(Node panel, PlayerController& pc) {
+    pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
+    panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
+    panel.Label("Tagline", "^tap_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
+    CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = 2}, kGreen, "^play", 96);
+    const struct {
+        const char* name;
+        const char* caption;
+        ButtonNumbers numbers;
+        glm::vec4 color;
+    } menu[] = {
+        {"BtnLevels", "^levels", {.targetCode = 3}, kBlue},
+        {"BtnCharacters", "^characters", {.targetCode = 2}, kOrange},
+        {"BtnStore", "^store", {.targetCode = 4}, kBlue},
+        {"BtnTwoPlayers", "^two_players", {.panelKind = MainController::kLobbyKind}, kOrange},
+    };
+    for (int i = 0; i < 4; ++i)
+        CaptionButton(panel, menu[i].name, Place::At({(i % 2) * 480.0f - 240.0f, -220.0f - (i / 2) * 170.0f}, {440, 140}),
+                      menu[i].numbers, menu[i].color, menu[i].caption, 48);
+    const struct {
+        const char* name;
+        const char* caption;
+        ButtonNumbers numbers;
+    } bar[] = {
+        {"BtnSettings", "^sound_on", {.buttonId = 10}},
+        {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
+        {"BtnShare", "^share", {.buttonId = 12}},
+        {"BtnRate", "^rate", {.buttonId = 13}},
+    };
+    for (int i = 0; i < 4; ++i)
+        CaptionButton(panel, bar[i].name, Place::Bottom({i * 250.0f - 375.0f, 120.0f}, {230, 120}), bar[i].numbers,
+                      kInk, bar[i].caption, 34);
+}
+
+void BuildHud(Node panel, PlayerController& pc) {
+    Node top = panel.Image("TopBar", Place::TopBand(0, 220), Rgb(0x000000, 0.25f));
+    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = 1}, kInk, "^home", 34);
+    pc.levelLabel = &top.Label("LevelLabel", "01-01", Corner({0, 0.5f}, {210, 0}, {260, 120}), Text(64, kWhite, TextAnchor::MiddleLeft))
+                         .Get<engine::ui::TextLabel>();
+    pc.remainingLabel = &panel.Label("RemainingLabel", "0", Place::Top({0, -240}, {600, 220}), Text(180, kWhite))
+                             .Get<engine::ui::TextLabel>();
+    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}), {.buttonId = 50}, kInk);
+    hint.Image("Image", Place::Fill(18), Rgb(0xFFFFFF, 0.2f), "Qarv/Images/Btn/SpeedNormal");
+    pc.hintButton = &hint.Get<engine::ui::Button>();
+    pc.hintCountLabel = &hint.Label("Count", "0", Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold))
+                             .Get<engine::ui::TextLabel>();
+    pc.hudAnchor = &panel.Ui("ModeHud", Place::Fill()).Object();
+
+    Node offer = panel.Image("HintOffer", Place::At({0, 0}, {900, 700}), kCard);
+    const TavikGlobalConfigValues prices;  // the scene's configuration keeps the defaults
+    offer.Label("Text", "^hint_offer", Place::Top({0, -40}, {820, 260}), Text(48)).Get<Velmar::I18NText>()._params = {
+        std::to_string(prices.hintPackAmount), std::to_string(prices.hintPrice)};
+    Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}), {.buttonId = 51}, kOrange, "");
+    pc.hintPriceLabel = coins->FindChild("Text")->GetComponent<engine::ui::TextLabel>();
+    pc.hintAmountLabel = &coins.Label("Amount", "x10", Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
+                              .Get<engine::ui::TextLabel>();
+    CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}), {.buttonId = 52}, kBlue, "^watch_video", 40);
+    CaptionButton(offer, "BtnClose", Place::Bottom({0, 40}, {300, 110}), {.buttonId = 50}, kGrey, "^close", 44);
+    pc.hintOfferPanel = &offer.Object();
+}
+
+void BuildContinueOffer(Node panel, MainController& mc) {
+    panel.Image("Dim", Place::Fill(), kDim);
+    Node card = panel.Image("Card", Place::At({0, 0}, {920, 980}), kCard);
+    card.Label("Title", "^continue", Place::Top({0, -50}, {860, 150}), Text(96, kGold));
+    Node advert = card.Button("BtnAdvert", Place::At({0, 110}, {300, 300}), {.buttonId = 21}, kBlue);
+    auto& ring = advert.Image("Ring", Place::Fill(-24), Rgb(0xFFFFFF, 0.85f)).Get<engine::ui::Image>();
+    ring.fillMethod = engine::ui::FillMethod::Radial360;
+    ring.raycastTarget = false;
+    advert.Image("Image", Place::Fill(40), kWhite, MainController::kAdvertOfferSprite);
+    mc.offerRing = &ring;
+    Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}), {.buttonId = 22}, kOrange);
+    mc.offerSecondImage = &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite,
+                                       MainController::kCoinOfferSprite).Get<engine::ui::Image>();
+    coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
+        .Get<Velmar::I18NText>()._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
+    mc.offerTintImage = &card.Image("PriceBadge", Place::At({230, -120}, {120, 60}), kGold).Get<engine::ui::Image>();
+    CaptionButton(card, "BtnNoThanks", Place::Bottom({0, 50}, {420, 120}), {.buttonId = 20}, kGrey, "^no_thanks", 44);
+    mc.offerEnabledColor = kOrange;
+    mc.offerDisabledColor = kGrey;
+    mc.offerTintEnabledColor = kGold;
+    mc.offerTintDisabledColor = Rgb(0x5A6170);
+}
+
+void BuildResult(Node panel, MainController& mc) {
+    Node card = panel.Image("Card", Place::At({0, -60}, {940, 1180}), kCard);
+    mc.resultTitle = &card.Label("Title", "", Place::Top({0, -50}, {900, 170}), Text(120))
+                          .Get<engine::ui::TextLabel>();
+    mc.resultCaption = &card.Label("Caption", "~  ~  ~", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
+                            .Get<engine::ui::TextLabel>();
+    Node arcade = card.Ui("ArcadeResult", Place::Top({0, -320}, {900, 360}));
+    arcade.Label("HighCaption", "^score", Place::At({-220, 100}, {400, 70}), Text(44, kGrey));
+    mc.highScoreLabel = &arcade.Label("HighScore", "000", Place::At({-220, 10}, {400, 110}), Text(88))
+                             .Get<engine::ui::TextLabel>();
+    arcade.Label("BestCaption", "^best", Place::At({220, 100}, {400, 70}), Text(44, kGrey));
+    mc.levelBestLabel = &arcade.Label("LevelBest", "000", Place::At({220, 10}, {400, 110}), Text(88))
+                             .Get<engine::ui::TextLabel>();
+    mc.recordLabel = &arcade.Label("Record", "", Place::At({0, -110}, {860, 80}), Text(52, kGold))
+                          .Get<engine::ui::TextLabel>();
+    mc.arcadeResultGroup = &arcade.Object();
+    Node level = card.Ui("LevelResult", Place::Top({0, -330}, {900, 200}));
+    for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold);
+    mc.levelResultGroup = &level.Object();
+    CaptionButton(card, "BtnAgain", Place::At({0, -160}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
+    CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = 1}, kInk, "^home", 48);
+    CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = 12}, kInk, "^share", 48);
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -380}, {360, 120}), {.buttonId = 49}, kBlue,
+                                   "^help", 44).Object();
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -380}, {360, 120}), {.targetCode = 2},
+                                         kOrange, "^characters", 44).Object();
+    mc.winColor = kGold;
+    mc.loseColor = kRed;
+}
+
+void BuildOverlay(Node panel) {
+    Node card = panel.Image("Card", Place::At({0, 0}, {800, 760}), kCard);
+    CaptionButton(card, "BtnSound", Place::Top({0, -80}, {600, 140}), {.buttonId = 15}, kBlue, "^sound_on", 52)
+        .Image("Image", Corner({0, 0.5f}, {20, 0}, {100, 100}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
+    CaptionButton(card, "BtnLanguage", Place::Top({0, -260}, {600, 140}), {.panelKind = MainController::kLanguageKind},
+                  kBlue, "^language", 52);
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = 100}, kGrey, "^close", 48);
+}
+
+void BuildLanguageList(Node panel, MainController& mc) {
+    Node card = panel.Image("Card", Place::At({0, 0}, {820, 1400}), kCard);
+    card.Label("Title", "^language", Place::Top({0, -40}, {760, 120}), Text(72));
+    Node viewport = card.Ui("Viewport", Place::At({0, 0}, {720, 1040}));
+    viewport.Add<engine::ui::RectMask>();
+    viewport.Ui("Content", Place::Fill());
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 50}, {400, 120}), {.buttonId = 599}, kGrey, "^close", 48);
+    mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
+        Node row(root);
+        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 140};
+        row.Add<engine::ui::Image>().color = kBlue;
+        row.Add<engine::ui::Button>();
+        row.Add<BtnManager>();
+        row.Label("Text", "", Place::Fill(), Text(56));
     });
-    again.onClick.AddListener(again, [] {
-        if (auto* pc = PlayerController::Instance.Get()) pc->OnResultButton("Restart");
-    });
+    mc.currentLanguageColor = kGold;
 }
 
-void AddManagers() {
-    engine::CreateObject("GlobalHelper").AddComponent<GlobalHelper>();
-    engine::CreateObject("GlobalGameHelper").AddComponent<GlobalGameHelper>();
-    engine::CreateObject("TavikGlobalConfig").AddComponent<TavikGlobalConfig>();
-    engine::CreateObject("TavikGlobalManager").AddComponent<TavikGlobalManager>();
-    engine::CreateObject("ScoreManager").AddComponent<ScoreManager>();
-    AddTranslations(engine::CreateObject("I18N"));
+void BuildModeHelp(Node panel, PlayerController& pc) {
+    Node card = panel.Image("HelpCard", Place::Bottom({0, 260}, {900, 320}), kCard);
+    pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(30), Text(48)).Get<engine::ui::TextLabel>();
+    pc.helpObject = &panel.Image("TapHint", Place::At({0, -100}, {160, 160}), Rgb(0xFFFFFF, 0.8f),
+                                 "Qarv/Images/Ui/Finger").Object();
 }
 
-SceneObject& CameraRig() {
-    const auto& tuning = kSmashCoinTuning;
-    SceneObject& rig = engine::CreateObject("CameraRig");
-    SceneObject& eye = engine::CreateObject("Main Camera", &rig);
-    eye.tag = "MainCamera";
-    eye.transform().SetLocalPosition(tuning.cameraPosition);
-    eye.transform().SetLocalEulerAngles(tuning.cameraAngles);
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = tuning.cameraSize;
-    camera.farClipPlane = 200.0f;
-    camera.backgroundColor = {0.55f, 0.78f, 0.95f, 1.0f};
-    // The floor and the lane edges travel with the camera; being plain colour they look still.
-    SceneObject& floor = engine::CreateObject("Floor", &rig);
-    floor.transform().SetLocalPosition({0.0f, -0.6f, 12.0f});
-    floor.AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box({tuning.laneHalfWidth * 2.0f + 1.0f, 0.1f, 70.0f}));
-    floor.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Floor", engine::Color{0.93f, 0.94f, 0.90f}));
-    for (float side : {-1.0f, 1.0f}) {
-        SceneObject& edge = engine::CreateObject("LaneEdge", &rig);
-        edge.transform().SetLocalPosition({side * (tuning.laneHalfWidth + 0.5f), -0.5f, 12.0f});
-        edge.AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box({0.15f, 0.1f, 70.0f}));
-        edge.AddComponent<engine::MeshRenderer>(
-            std::make_shared<engine::Material>("LaneEdge", engine::Color{0.6f, 0.62f, 0.7f}));
-    }
-    return rig;
+void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
+    Node card = lobby.Image("Card", Place::At({0, 0}, {860, 900}), kCard);
+    card.Label("Title", "^two_players", Place::Top({0, -50}, {800, 130}), Text(80));
+    CaptionButton(card, "BtnQuickMatch", Place::At({0, 120}, {560, 150}), {.buttonId = 100}, kGreen, "^quick_match");
+    CaptionButton(card, "BtnRooms", Place::At({0, -60}, {560, 150}), {.buttonId = 101}, kBlue, "^create_room");
+    CaptionButton(card, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kHomeKind}, kGrey,
+                  "^back", 48);
+
+    Node entry = names.Image("Card", Place::At({0, 0}, {860, 900}), kCard);
+    entry.Label("Title", "^your_name", Place::Top({0, -50}, {800, 120}), Text(72));
+    Node field = entry.Image("NameField", Place::At({0, 140}, {640, 130}), kInk);
+    auto& input = field.Add<engine::ui::InputField>();
+    input.characterLimit = 16;
+    input.textComponent = &field.Label("Text", "", Place::Fill(16), Text(56, kWhite, TextAnchor::MiddleLeft))
+                               .Get<engine::ui::TextLabel>();
+    CaptionButton(entry, "BtnCreate", Place::At({-170, -60}, {320, 140}), {.buttonId = 102}, kGreen, "^create_room", 40);
+    CaptionButton(entry, "BtnJoin", Place::At({170, -60}, {320, 140}), {.buttonId = 103}, kBlue, "^join_room", 40);
+    CaptionButton(entry, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kLobbyKind},
+                  kGrey, "^back", 48);
+
+    Node hall = room.Image("Card", Place::At({0, 0}, {860, 1100}), kCard);
+    hall.Label("RoomCode", "^room_code", Place::Top({0, -50}, {800, 110}), Text(64, kGold));
+    hall.Label("Players", "^waiting_players", Place::At({0, 120}, {780, 420}), Text(48));
+    CaptionButton(hall, "BtnStart", Place::At({-170, -230}, {320, 140}), {.buttonId = 105}, kGreen, "^start_race", 40);
+    CaptionButton(hall, "BtnInvite", Place::At({170, -230}, {320, 140}), {.buttonId = 104}, kBlue, "^share", 40);
+    CaptionButton(hall, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = 99}, kGrey, "^leave", 48);
+
+    Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
+    tally.Label("Mine", "000", Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
+    tally.Label("Theirs", "000", Corner({1, 0.5f}, {-40, 0}, {300, 100}), Text(64, kRed, TextAnchor::MiddleRight));
 }
 
-void BuildMainScene(engine::Scene&) {
-    const auto& tuning = kSmashCoinTuning;
-    AddManagers();
-    SceneObject& rig = CameraRig();
-    SceneObject& level = engine::CreateObject("Level");
-    SceneObject& container = engine::CreateObject("PlayerContainer");
-    auto& worlds = AddWorldList(engine::CreateObject("Worlds"));
-
-    SceneObject& canvas = engine::CreateObject("Canvas");
-    canvas.AddComponent<engine::ui::Canvas>().referenceResolution = {1080.0f, 1920.0f};
-    auto& texts = canvas.AddComponent<SceneTexts>();
-    const char* panelNames[MainController::kPanelCount] = {"RoundLayer", "Home",     "Hud",   "ContinueOffer",
-                                                           "Result",     "Overlay",  "Languages", "ModeHelp",
-                                                           "Lobby",      "NameEntry", "Room",  "RaceLayer"};
-    SceneObject* panels[MainController::kPanelCount];
-    for (int i = 0; i < MainController::kPanelCount; ++i) panels[i] = &Panel(canvas, panelNames[i]);
-
-    // Home: the play button.
-    auto& play = PushButton(*panels[MainController::kHomePanel], "BtnPlay", {0.0f, -300.0f}, kPlayButtonId, texts,
-                            "^play");
-    // Heads-up display: level, points to go, coins.
-    SceneObject& hud = *panels[MainController::kHudPanel];
-    TextLabel& levelLabel = Label(hud, "LevelLabel", {0.0f, 1.0f}, {200.0f, -80.0f}, {360.0f, 90.0f}, 48);
-    TextLabel& remaining = Label(hud, "RemainingLabel", {0.5f, 1.0f}, {0.0f, -190.0f}, {700.0f, 170.0f}, 120);
-    TextLabel& coins = Label(hud, "CoinsLabel", {1.0f, 1.0f}, {-200.0f, -80.0f}, {360.0f, 90.0f}, 48);
-    // Continue offer and result.
-    TextLabel& offerTitle = Label(*panels[MainController::kContinueOfferPanel], "Title", {0.5f, 0.5f},
-                                  {0.0f, 250.0f}, {900.0f, 160.0f}, 80);
-    texts.labels.emplace_back(&offerTitle, "^continue");
-    SceneObject& result = *panels[MainController::kResultPanel];
-    TextLabel& resultTitle = Label(result, "Title", {0.5f, 0.5f}, {0.0f, 300.0f}, {900.0f, 180.0f}, 100);
-    TextLabel& record = Label(result, "Record", {0.5f, 0.5f}, {0.0f, 130.0f}, {900.0f, 100.0f}, 56);
-    auto& again = PushButton(result, "BtnAgain", {0.0f, -300.0f}, kRestartButtonId, texts, "^again");
-    WireButtons(play, again);
-    // The mode's help: a text near the bottom and a marker over the runner's start.
-    SceneObject& help = *panels[MainController::kModeHelpPanel];
-    TextLabel& helpLabel = Label(help, "HelpLabel", {0.5f, 0.0f}, {0.0f, 330.0f}, {980.0f, 260.0f}, 46);
-    SceneObject& helpMarker = Ui(help, "HelpMarker", {0.5f, 0.0f}, {0.0f, 560.0f}, {120.0f, 120.0f});
-    auto& markerImage = helpMarker.AddComponent<engine::ui::Image>();
-    markerImage.color = {1.0f, 1.0f, 1.0f, 0.6f};
-    markerImage.raycastTarget = false;
-
-    auto& pc = engine::CreateObject("PlayerController").AddComponent<PlayerController>();
-    pc.worldConfig = &worlds;
-    pc.levelParent = &level;
-    pc.playerContainer = &container;
-    pc.blockContainer = &container;
-    pc.followCamera = &rig;
-    pc.stickHolderTemplate = kStickHolderTemplate;
-    pc.levelLabel = &levelLabel;
-    pc.remainingLabel = &remaining;
-    pc.hudAnchor = &hud;
-    pc.overlayAnchor = panels[MainController::kRoundLayerPanel];
-    pc.helpObject = &helpMarker;
-    pc.helpLabel = &helpLabel;
-    pc.hitParticleTemplate = kHitParticleTemplate;
-    pc.cameraSlack = tuning.cameraSlack;
-    pc.stickSpawnPosition = tuning.stickSpawnPosition;
-
-    auto& mc = engine::CreateObject("MainController").AddComponent<MainController>();
-    for (SceneObject* p : panels) mc.panels.emplace_back(p);
-    mc.coinsLabel = &coins;
-    mc.resultTitle = &resultTitle;
-    mc.recordLabel = &record;
+void BuildHelpPages(Node canvas, MainController& mc) {
+    Node root = canvas.Image("HelpPages", Place::Fill(), kDim).Hidden();
+    Node rules = root.Image("RulesPage", Place::At({0, 0}, {900, 900}), kCard);
+    rules.Label("Text", "^help_p2p_rules", Place::Top({0, -60}, {820, 520}), Text(52));
+    CaptionButton(rules, "BtnOk", Place::Bottom({0, 60}, {400, 130}), {.buttonId = 47}, kGreen, "^ok", 52);
+    Node level = root.Image("LevelHelpPage", Place::At({0, 0}, {900, 700}), kCard).Hidden();
+    level.Label("Text", "^help_level", Place::Top({0, -60}, {820, 300}), Text(52));
+    CaptionButton(level, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.buttonId = 48}, kGrey, "^close", 52);
+    mc.helpRoot = &root.Object();
+    mc.helpPages = {&rules.Object(), &level.Object()};
 }
 
 }  // namespace
 
-void RegisterMainScene() {
-    auto& e = engine::Engine::Get();
-    if (!e.HasScene(kMainSceneName)) e.RegisterScene(kMainSceneName, BuildMainScene);
+void BuildMainScene(engine::Scene&) {
+    AddGameManagers();
+    AddTranslations(engine::CreateObject("I18N"));
+    InstallMainCameraLens();
+
+    Stage stage = BuildStage();
+    auto& worlds = AddWorldList(Root("WorldList").Object());
+    auto& pc = Root("PlayerController").Add<PlayerController>();
+    auto& mc = Root("MainController").Add<MainController>();
+    pc.worldConfig = &worlds;
+    pc.followCamera = stage.cameraRig;
+    pc.levelParent = stage.levelRoot;
+    pc.playerContainer = stage.playerRoot;
+    pc.blockContainer = stage.blocks;
+    pc.backgroundMesh = stage.ground;
+    for (auto* rail : stage.rails) pc.themeRenderers.emplace_back(rail);
+    pc.stickHolderTemplate = kStickHolderTemplate;
+    pc.hitParticleTemplate = kHitParticleTemplate;
+    pc.giftCheckPlays = kGiftCheckPlays;
+    pc.cameraSlack = kSmashCoinTuning.cameraSlack;
+    pc.stickSpawnPosition = kSmashCoinTuning.stickSpawnPosition;
+    mc.coinPopupTemplate = kCoinPopupTemplate;
+    mc.hintLackColor = kRed;
+    mc.hintColors = {kBlue, kOrange};
+
+    Node canvas = Canvas("Canvas", kReference);
+    // The panels in index order; each builder fills one.
+    const char* names[MainController::kPanelCount] = {
+        "RoundLayer", "HomePanel", "Hud", "ContinueOffer", "ResultPanel", "OverlayPanel",
+        "LanguagePanel", "ModeHelpPanel", "LobbyPanel", "NameEntryPanel", "RoomPanel", "RaceLayer",
+    };
+    std::vector<Node> panels;
+    for (const char* name : names) panels.push_back(canvas.Panel(name));
+    for (auto& panel : panels) mc.panels.emplace_back(&panel.Object());
+    pc.overlayAnchor = &panels[MainController::kRoundLayerPanel].Ui("ModeOverlay", Place::Fill()).Object();
+    BuildHome(panels[MainController::kHomePanel], pc);
+    BuildHud(panels[MainController::kHudPanel], pc);
+    BuildContinueOffer(panels[MainController::kContinueOfferPanel], mc);
+    BuildResult(panels[MainController::kResultPanel], mc);
+    BuildOverlay(panels[MainController::kOverlayPanel]);
+    BuildLanguageList(panels[MainController::kLanguagePanel], mc);
+    BuildModeHelp(panels[MainController::kModeHelpPanel], pc);
+    BuildTwoPlayers(panels[MainController::kLobbyPanel], panels[MainController::kNameEntryPanel],
+                    panels[MainController::kRoomPanel], panels[MainController::kRaceLayerPanel]);
+    BuildHelpPages(canvas, mc);
+    // The coin total stays in its corner over every panel.
+    Node coinBar = canvas.Image("CoinBar", Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
+    mc.coinsLabel = &coinBar.Label("Coins", "00", Place::Fill(10), Text(64, kGold, TextAnchor::MiddleRight))
+                         .Get<engine::ui::TextLabel>();
+    for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
+    WireStandInButtons(canvas.Object());
 }
 
 }  // namespace content

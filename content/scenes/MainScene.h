@@ -1,9 +1,11 @@
 #pragma once
-// The main scene, where level play runs: the round controller, the in-level panels and the world list.
+// "MainScene", where rounds are played.
+#include "engine/core/Scene.h"
+
 namespace content {
 
-inline constexpr const char* kMainSceneName = "MainScene";
+inline constexpr const char* kMainScene = "MainScene";
 
-void RegisterMainScene();
+void BuildMainScene(engine::Scene& scene);
 
 }  // namespace content

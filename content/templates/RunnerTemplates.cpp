@@ -216,9 +216,6 @@ void RegisterRunnerTemplates() {
     Templates::Register(kEffectTemplates[2], [](SceneObject& r) {
         Burst(r, Color::White(), Color::White().WithAlpha(0.0f), 12, 3.0f, 0.35f, 0.2f);
     });
-    Templates::Register(kHitParticleTemplate, [](SceneObject& r) {
-        Burst(r, {1.0f, 0.95f, 0.5f}, {1.0f, 0.8f, 0.2f, 0.0f}, 20, 4.0f, 0.5f, 0.25f);
-    });
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 // Object templates of the runner worlds: the level content with the mode, one course segment, the coin and the
-// three props, the marker lines, the effects, the stick holder and the first stick figure.
+// three props, the marker lines and the mode's effects.
 namespace content {
 
 inline constexpr const char* kRunnerLevelTemplate = "Qarv/Prefabs/SmashCoin/Level";
@@ -13,12 +13,8 @@ inline constexpr const char* kMarkerTemplates[] = {"Qarv/Prefabs/SmashCoin/Marke
 inline constexpr const char* kEffectTemplates[] = {"Qarv/Prefabs/SmashCoin/Effect_DeadlyHit",
                                                    "Qarv/Prefabs/SmashCoin/Effect_WonCollect",
                                                    "Qarv/Prefabs/SmashCoin/Effect_Tap"};
-inline constexpr const char* kHitParticleTemplate = "Qarv/Prefabs/HitParticles";
-inline constexpr const char* kStickHolderTemplate = "Qarv/Prefabs/StickHolder";
-inline constexpr const char* kFirstStickTemplate = "3rd/Stick/Stick_0";
 
-// Registers the templates above. The ring meshes and colour materials must be registered first.
+// Registers the templates above. Segments take their meshes and colours from the registered media when built.
 void RegisterRunnerTemplates();
-void RegisterStickTemplates();
 
 }  // namespace content

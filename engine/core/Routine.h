@@ -9,6 +9,10 @@
 //   }
 //   StartRoutine(Blink());
 //
+// A compiler note: GCC 12 destroys twice a temporary with a destructor that is created inside a co_await operand
+// (a lambda capturing a shared_ptr or a string by value, a std::string argument built for a nested routine).
+// Name such values in a local before the co_await; captures of `this`, references and plain numbers are safe.
+//
 // Starting a routine runs it at once up to its first wait. A routine ends when its host component's object is
 // deactivated or destroyed, or with StopAllRoutines on the host.
 #include <coroutine>
@@ -117,11 +121,16 @@ struct RealSeconds : WaitAwaiterBase<WaitKind::RealSeconds> {
     }
 };
 // Waits until the condition is true; checked once per frame, starting with the next frame.
+// The awaiter is trivially destructible on purpose: GCC 12 can destroy a co_await temporary twice, which would
+// free a captured value twice. The condition lives on the heap until the wait hands it to the routine's task.
 struct Until : WaitAwaiterBase<WaitKind::Until> {
-    std::function<bool()> condition;
-    explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
+    std::function<bool()>* condition;
+    explicit Until(std::function<bool()> c) : condition(new std::function<bool()>(std::move(c))) {}
     void await_suspend(Routine::Handle h) {
-        detail::SuspendTask(*h.promise().task, WaitKind::Until, 0, std::move(condition));
+        std::function<bool()> owned = std::move(*condition);
+        delete condition;
+        condition = nullptr;
+        detail::SuspendTask(*h.promise().task, WaitKind::Until, 0, std::move(owned));
     }
 };
 

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/InputMapping.h"
+#include "engine/desktop/SdlMixerBackend.h"
+#include "engine/media/AudioBackend.h"
 
 namespace engine::desktop {
 
@@ -20,6 +24,8 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
         return false;
     }
     audio_.Open();
+    Audio::SetBackend(std::make_unique<SdlMixerBackend>(audio_));
+    platform::SetScreenSnapshots(&snapshots_);
     renderer_.Attach(engine);
     SyncScreenSize();
     open_ = true;
@@ -29,7 +35,9 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
 void DesktopSession::Close() {
     if (!open_) return;
     open_ = false;
+    platform::SetScreenSnapshots(nullptr);
     renderer_.Shutdown();  // GL objects go while their context is current
+    Audio::SetBackend(nullptr);  // its clips go while the device they were made for is open
     audio_.Close();
     window_.Close();
     SDL_Quit();

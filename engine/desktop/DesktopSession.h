@@ -1,12 +1,13 @@
 #pragma once
 // Everything a desktop run of the game has open: the window, the renderer attached to the engine, the audio
-// mixer and the focus pause. Each frame the driver pumps the window's events (input goes to engine::Input), keeps
+// mixer (the engine's audio backend while the session is open), the screen snapshots and the focus pause. Each frame the driver pumps the window's events (input goes to engine::Input), keeps
 // engine::Screen at the drawable size, steps the engine (which renders through the renderer's hooks) and
 // presents the frame.
 #include <string>
 
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/FocusPause.h"
+#include "engine/desktop/FrameSnapshot.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/desktop/SdlMixerAudio.h"
 
@@ -45,6 +46,7 @@ private:
     Renderer renderer_;
     SdlMixerAudio audio_;
     FocusPause focus_;
+    FrameSnapshot snapshots_{renderer_.Sprites()};
     bool open_ = false;
 };
 

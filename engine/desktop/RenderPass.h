@@ -9,7 +9,9 @@
 namespace engine::desktop {
 
 class FlatLitProgram;
+class SpriteLibrary;
 class UiProgram;
+class WorldSpriteProgram;
 class Texture;
 class TextTextureCache;
 
@@ -19,8 +21,10 @@ struct RenderContext {
     glm::mat4 uiProjection{1.0f};    // UiProjection(width, height)
     const FlatLitProgram* flatLit = nullptr;
     const UiProgram* ui = nullptr;
+    const WorldSpriteProgram* worldSprite = nullptr;
     const Texture* white = nullptr;  // one white texel for untextured quads
     TextTextureCache* text = nullptr;
+    SpriteLibrary* sprites = nullptr;
 
     // The baseline: full viewport, no depth test or writes, no culling, straight alpha blending, no program, no
     // vertex array, texture unit 0 active.

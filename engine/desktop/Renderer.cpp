@@ -33,8 +33,11 @@ bool Renderer::Init(std::string* error) {
     flatLit_ = FlatLitProgram::Build(error);
     if (!flatLit_) return false;
     ui_ = UiProgram::Build(error);
-    if (!ui_) {
+    worldSprite_ = WorldSpriteProgram::Build(error);
+    if (!ui_ || !worldSprite_) {
         flatLit_.reset();
+        ui_.reset();
+        worldSprite_.reset();
         return false;
     }
     white_ = Texture::White();
@@ -46,8 +49,10 @@ void Renderer::Shutdown() {
     Detach();
     passes_.clear();
     text_->Clear();
+    sprites_.Clear();
     white_.reset();
     ui_.reset();
+    worldSprite_.reset();
     flatLit_.reset();
 }
 
@@ -93,8 +98,10 @@ void Renderer::RenderFrame(int width, int height) {
     context_.uiProjection = UiProjection(width, height);
     context_.flatLit = &*flatLit_;
     context_.ui = &*ui_;
+    context_.worldSprite = &*worldSprite_;
     context_.white = &*white_;
     context_.text = text_.get();
+    context_.sprites = &sprites_;
     context_.ResetState();
 
     glm::vec4 clear = clearColor_;

@@ -1,8 +1,9 @@
 #pragma once
 // Draws every frame of the game in the window's GL context. It owns the GL state shared by all drawing: the flat
-// lit mesh program, the textured quad program, a white texel, the fonts and the label texture cache, and the
-// screen capture. Each frame (the engine's render hook) it clears to the clear colour and calls its passes in
-// order; the after-render hook then serves screen captures, before the window shows the frame.
+// lit mesh program, the textured quad programs (canvas and world), a white texel, the fonts and the label texture
+// cache, the sprites and the screen capture. Each frame (the engine's render hook) it clears to the clear colour
+// and calls its passes in order; the after-render hook then serves screen captures, before the window shows the
+// frame.
 //
 // Passes plug in by order: kScenePass for the 3D scene (cameras, meshes, particles, trails, sprites), kUiPass
 // for the canvas on top, kOverlayPass for what sits above the game (modal dialogs, the frame-rate display).
@@ -18,10 +19,12 @@
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/RenderPass.h"
 #include "engine/desktop/ScreenCapture.h"
+#include "engine/desktop/SpriteLibrary.h"
 #include "engine/desktop/TextRasterizer.h"
 #include "engine/desktop/TextTextureCache.h"
 #include "engine/desktop/Texture.h"
 #include "engine/desktop/UiProgram.h"
+#include "engine/desktop/WorldSpriteProgram.h"
 
 namespace engine {
 class Engine;
@@ -69,6 +72,7 @@ public:
 
     ScreenCapture& Capture() { return capture_; }
     TextTextureCache& Text() { return *text_; }
+    SpriteLibrary& Sprites() { return sprites_; }
     FontLibrary& Fonts() { return fonts_; }
     const RenderContext& LastContext() const { return context_; }
 
@@ -87,7 +91,9 @@ private:
     std::unique_ptr<TextTextureCache> text_;
     std::optional<FlatLitProgram> flatLit_;
     std::optional<UiProgram> ui_;
+    std::optional<WorldSpriteProgram> worldSprite_;
     std::optional<Texture> white_;
+    SpriteLibrary sprites_;
     ScreenCapture capture_;
     std::vector<Pass> passes_;
     int nextPassId_ = 1;

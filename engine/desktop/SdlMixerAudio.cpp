@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -142,7 +143,7 @@ bool SdlMixerAudio::Playable(const SdlAudioClip& clip) const {
 // ---------------------------------------------------------------------------------------------------------------
 // Effects
 
-EffectPlay SdlMixerAudio::PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, float volume) {
+EffectPlay SdlMixerAudio::PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, float volume, bool loop) {
     if (!clip || !Playable(*clip)) return {};
     // Effect channels are 1..n with a device, and the silent slots use the same numbers. When all are busy the
     // play started longest ago is cut (by play order: the mixer's own clock ties within a millisecond).
@@ -153,7 +154,7 @@ EffectPlay SdlMixerAudio::PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, 
         double now = Now();
         for (int c = 1; c <= config_.effectChannels && channel < 0; ++c) {
             const Channel& e = effects_[static_cast<size_t>(c - 1)];
-            if (!e.clip || now - e.start >= e.clip->Length()) channel = c;
+            if (!e.clip || (!e.loop && !e.paused && now - e.start >= e.clip->Length())) channel = c;
         }
     }
     if (channel < 1) {
@@ -165,7 +166,7 @@ EffectPlay SdlMixerAudio::PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, 
     if (deviceOpen_) {
         Mix_HaltChannel(channel);
         Mix_Volume(channel, effectsMuted_ ? 0 : MixVolume(volume));
-        if (Mix_PlayChannel(channel, clip->chunk_, 0) < 0) {
+        if (Mix_PlayChannel(channel, clip->chunk_, loop ? -1 : 0) < 0) {
             log::Warn("effect '{}' not played: {}", clip->name_, Mix_GetError());
             return {};
         }
@@ -174,16 +175,60 @@ EffectPlay SdlMixerAudio::PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, 
     slot.serial = nextSerial_++;
     slot.clip = clip;
     slot.volume = Volume01(volume);
+    slot.loop = loop;
+    slot.paused = false;
     slot.start = Now();
     return EffectPlay{channel, slot.serial};
 }
 
-bool SdlMixerAudio::IsPlaying(EffectPlay play) const {
-    if (!play.IsValid() || play.channel < 1 || play.channel > static_cast<int>(effects_.size())) return false;
+SdlMixerAudio::Channel* SdlMixerAudio::Slot(EffectPlay play) {
+    return const_cast<Channel*>(std::as_const(*this).Slot(play));
+}
+
+const SdlMixerAudio::Channel* SdlMixerAudio::Slot(EffectPlay play) const {
+    if (!play.IsValid() || play.channel < 1 || play.channel > static_cast<int>(effects_.size())) return nullptr;
     const Channel& slot = effects_[static_cast<size_t>(play.channel - 1)];
-    if (slot.serial != play.serial || !slot.clip) return false;
+    if (slot.serial != play.serial || !slot.clip) return nullptr;
+    return &slot;
+}
+
+bool SdlMixerAudio::IsPlaying(EffectPlay play) const {
+    const Channel* slot = Slot(play);
+    if (!slot) return false;
     if (deviceOpen_) return Mix_Playing(play.channel) != 0;
-    return Now() - slot.start < slot.clip->Length();
+    if (slot->loop || slot->paused) return true;
+    return Now() - slot->start < slot->clip->Length();
+}
+
+void SdlMixerAudio::StopEffect(EffectPlay play) {
+    Channel* slot = Slot(play);
+    if (!slot) return;
+    if (deviceOpen_) Mix_HaltChannel(play.channel);
+    *slot = Channel{};
+}
+
+void SdlMixerAudio::PauseEffect(EffectPlay play, bool paused) {
+    Channel* slot = Slot(play);
+    if (!slot || slot->paused == paused || !IsPlaying(play)) return;
+    if (deviceOpen_) {
+        if (paused)
+            Mix_Pause(play.channel);
+        else
+            Mix_Resume(play.channel);
+    }
+    if (paused) {
+        slot->pausedAt = Now();
+    } else {
+        slot->start += Now() - slot->pausedAt;
+    }
+    slot->paused = paused;
+}
+
+void SdlMixerAudio::SetEffectVolume(EffectPlay play, float volume) {
+    Channel* slot = Slot(play);
+    if (!slot) return;
+    slot->volume = Volume01(volume);
+    if (deviceOpen_) Mix_Volume(play.channel, effectsMuted_ ? 0 : MixVolume(slot->volume));
 }
 
 int SdlMixerAudio::PlayingEffectCount() const {

@@ -53,9 +53,14 @@ public:
                                            int sampleRate);
 
     // --- effects ---
-    // Plays the clip once at `volume`. An invalid play (no clip) when `clip` is null.
-    EffectPlay PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, float volume = 1.0f);
+    // Plays the clip at `volume`, once or over and over. An invalid play (no clip) when `clip` is null.
+    EffectPlay PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, float volume = 1.0f, bool loop = false);
+    // Not yet ended or stopped (a paused play counts, as it holds its channel).
     bool IsPlaying(EffectPlay play) const;
+    // Controls of one play; a play that has ended, or whose channel went to a newer play, is left alone.
+    void StopEffect(EffectPlay play);
+    void PauseEffect(EffectPlay play, bool paused);
+    void SetEffectVolume(EffectPlay play, float volume);
     int PlayingEffectCount() const;
     void StopEffects();
     void SetEffectsMuted(bool muted);
@@ -96,8 +101,11 @@ private:
         std::uint64_t serial = 0;
         std::shared_ptr<SdlAudioClip> clip;
         float volume = 1.0f;
-        double start = 0;  // silent mode
+        bool loop = false, paused = false;
+        double start = 0, pausedAt = 0;  // silent mode: when it started (moved on by pauses)
     };
+    Channel* Slot(EffectPlay play);
+    const Channel* Slot(EffectPlay play) const;
     struct Music {
         std::shared_ptr<SdlAudioClip> clip;
         bool loop = false, paused = false;

@@ -100,9 +100,21 @@ glm::ivec2 TextRasterizer::Measure(std::string_view utf8, int pixelSize) {
     return {layout.width, layout.height};
 }
 
-SurfacePtr TextRasterizer::Render(std::string_view utf8, int pixelSize, SDL_Color color) {
+TextRasterizer::Metrics TextRasterizer::FontMetrics(int pixelSize) {
+    Metrics m;
+    if (fonts_.FaceCount() == 0) return m;
+    TTF_Font* primary = fonts_.Font(0, pixelSize);
+    if (!primary) return m;
+    m.ascent = TTF_FontAscent(primary);
+    m.descent = -TTF_FontDescent(primary);
+    m.lineSkip = std::max(TTF_FontLineSkip(primary), m.ascent + m.descent);
+    return m;
+}
+
+SurfacePtr TextRasterizer::Render(std::string_view utf8, int pixelSize, SDL_Color color, int* ascent) {
     Layout layout;
     if (!Lay(utf8, pixelSize, layout)) return nullptr;
+    if (ascent) *ascent = layout.ascent;
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, layout.width, layout.height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!target) {
         log::Error("no picture of {}x{} pixels for a text: {}", layout.width, layout.height, SDL_GetError());

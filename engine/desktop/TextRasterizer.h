@@ -35,8 +35,14 @@ public:
     // Width and height in pixels the text takes at `pixelSize`; zero for an empty text or with no fonts.
     glm::ivec2 Measure(std::string_view utf8, int pixelSize);
     // The text as a new RGBA32 surface (top row first), transparent where there is no ink, or nullptr for an
-    // empty text, with no fonts, or when the picture cannot be made (logged).
-    SurfacePtr Render(std::string_view utf8, int pixelSize, SDL_Color color);
+    // empty text, with no fonts, or when the picture cannot be made (logged). `ascent`, when given, receives the
+    // first line's baseline in pixels from the picture's top, to line pictures of different runs up.
+    SurfacePtr Render(std::string_view utf8, int pixelSize, SDL_Color color, int* ascent = nullptr);
+    // The first face's metrics at `pixelSize` (clamped as Font clamps it); zeros with no fonts.
+    struct Metrics {
+        int ascent = 0, descent = 0, lineSkip = 0;
+    };
+    Metrics FontMetrics(int pixelSize);
 
     FontLibrary& Fonts() { return fonts_; }
 

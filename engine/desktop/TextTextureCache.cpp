@@ -31,7 +31,8 @@ std::shared_ptr<const TextTexture> TextTextureCache::Get(std::string_view utf8, 
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->texture;
     }
-    SurfacePtr picture = rasterizer_.Render(utf8, pixelSize, c);
+    int ascent = 0;
+    SurfacePtr picture = rasterizer_.Render(utf8, pixelSize, c, &ascent);
     if (!picture) return nullptr;
     std::string error;
     auto texture = Texture::FromSurface(picture.get(), &error);
@@ -42,6 +43,7 @@ std::shared_ptr<const TextTexture> TextTextureCache::Get(std::string_view utf8, 
     auto entry = std::make_shared<TextTexture>();
     entry->width = texture->Width();
     entry->height = texture->Height();
+    entry->ascent = ascent;
     entry->texture = std::move(*texture);
     entries_.push_front(Entry{key, entry});
     index_[std::move(key)] = entries_.begin();

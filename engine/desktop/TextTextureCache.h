@@ -19,6 +19,7 @@ namespace engine::desktop {
 struct TextTexture {
     Texture texture;
     int width = 0, height = 0;  // pixels, the texture's size
+    int ascent = 0;             // the first line's baseline, pixels down from the top
 };
 
 class TextTextureCache {

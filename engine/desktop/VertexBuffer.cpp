@@ -86,6 +86,15 @@ VertexBuffer VertexBuffer::ForUi() {
     return VertexBuffer(layout, sizeof(UiVertex));
 }
 
+VertexBuffer VertexBuffer::ForWorld() {
+    const VertexAttribute layout[] = {
+        {0, 3, static_cast<GLsizei>(offsetof(WorldVertex, position))},
+        {1, 2, static_cast<GLsizei>(offsetof(WorldVertex, uv))},
+        {2, 4, static_cast<GLsizei>(offsetof(WorldVertex, color))},
+    };
+    return VertexBuffer(layout, sizeof(WorldVertex));
+}
+
 void VertexBuffer::SetVertices(const void* data, size_t vertexCount, bool dynamic) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     Fill(GL_ARRAY_BUFFER, vertexCapacity_, data, vertexCount * static_cast<size_t>(stride_), dynamic);

@@ -30,6 +30,13 @@ struct UiVertex {
     glm::vec4 color{1.0f};
 };
 
+// The vertex of the world sprite program: attributes 0 (world position), 1 (texture coordinate), 2 (colour).
+struct WorldVertex {
+    glm::vec3 position{0.0f};
+    glm::vec2 uv{0.0f};
+    glm::vec4 color{1.0f};
+};
+
 class VertexBuffer {
 public:
     VertexBuffer(std::span<const VertexAttribute> layout, GLsizei stride);
@@ -41,6 +48,7 @@ public:
 
     static VertexBuffer ForMeshes();
     static VertexBuffer ForUi();
+    static VertexBuffer ForWorld();
 
     // Replaces the vertices. `dynamic` hints that they change every frame.
     void SetVertices(const void* data, size_t vertexCount, bool dynamic);

@@ -9,6 +9,9 @@ struct Color {
 
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
+    // The UI and the tweens speak glm::vec4; a colour converts both ways so one tween serves images and materials.
+    constexpr Color(const glm::vec4& v) : r(v.r), g(v.g), b(v.b), a(v.a) {}
+    constexpr operator glm::vec4() const { return {r, g, b, a}; }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

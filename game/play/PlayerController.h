@@ -28,6 +28,7 @@ class BlockManager;
 class PlayerController;
 
 namespace engine {
+class MeshRenderer;
 struct Collision;
 namespace ui {
 class Button;
@@ -87,7 +88,7 @@ public:
     int roundStickId = -2;          // the stick of the round in progress
     std::string unlockedSticksText; // the stored "StickUnlocked"
     std::vector<std::string> unlockedSticks;  // split at every ","; ",0," gives "", "0", ""
-    std::vector<int> stickOrder;    // shuffled stick ids for the random stick
+    std::vector<int> stickOrder;    // a shuffled pass over the positions of UnlockedStickIds()
     int stickOrderIndex = -1;
     int continueScore = 5;          // the score a round must reach before a continue is offered
     float continuesAllowed = 0;
@@ -119,7 +120,9 @@ public:
     engine::Ref<engine::ui::TextLabel> hintPriceLabel;
     engine::Ref<engine::ui::TextLabel> hintAmountLabel;
     engine::Ref<engine::SceneObject> roundEndHidden;   // switched off at the round end, when set
-    engine::Ref<engine::ui::Image> backgroundImage;    // follows the theme colour
+    engine::Ref<engine::ui::Image> backgroundImage;    // these follow the theme colour
+    engine::Ref<engine::SceneObject> backgroundMesh;   // its mesh renderer's material
+    std::vector<engine::Ref<engine::MeshRenderer>> themeRenderers;
     // Read by the game modes.
     engine::Ref<engine::SceneObject> hudAnchor;        // the first UI anchor
     engine::Ref<engine::SceneObject> overlayAnchor;    // the second UI anchor

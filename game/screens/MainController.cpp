@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/media/MeshRenderer.h"
 #include "engine/store/Settings.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,23 @@
 
 using engine::Settings;
 using engine::text::Format;
+
+namespace {
+
+// The renderer's own material (never the shared one) goes to the colour; its earlier colour tweens end first.
+void TweenMaterialColor(engine::MeshRenderer& renderer, glm::vec4 color, float seconds) {
+    engine::tween::Kill(renderer);
+    std::shared_ptr<engine::Material> material = renderer.GetMaterial();
+    if (!(seconds > 0.0f)) {
+        material->color = engine::Color(color.r, color.g, color.b, color.a);
+        return;
+    }
+    engine::tween::To<glm::vec4>(
+        renderer, [material] { return material->color.ToVec4(); },
+        [material](glm::vec4 v) { material->color = engine::Color(v.r, v.g, v.b, v.a); }, color, seconds);
+}
+
+}  // namespace
 
 void MainController::Awake() { ClaimFirstInstance(Instance, *this, false); }
 
@@ -222,4 +240,10 @@ void MainController::TweenThemeColor(int index, float seconds) {
         if (seconds > 0.0f) engine::tween::Color(*image, color, seconds);
         else image->color = color;
     }
+    auto* mesh = pc->backgroundMesh.Get();
+    auto* renderer = mesh ? mesh->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!renderer) return;
+    TweenMaterialColor(*renderer, color, seconds);
+    for (auto& extra : pc->themeRenderers)
+        if (auto* r = extra.Get()) TweenMaterialColor(*r, color, seconds);
 }

@@ -21,12 +21,10 @@
 #include "game/play/GameSmashCoin.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RoundServices.h"
+#include "game/play/RoundSounds.h"
+#include "game/play/VersusRace.h"
 #include "game/screens/MainController.h"
-#include "game/state/GlobalGameHelper.h"
-#include "game/state/GlobalHelper.h"
-#include "game/state/ScoreManager.h"
-#include "game/state/TavikGlobalConfig.h"
-#include "game/state/TavikGlobalManager.h"
+#include "game/state/StateFixture.h"
 #include "game/uikit/I18N.h"
 #include "support/TempDir.h"
 
@@ -35,21 +33,20 @@ namespace runner_test {
 // The driver's frame time.
 inline constexpr float kDt = 0.016667f;
 // Screen points (top-left origin, as input scripts write them) of the play button and of the play field.
-inline constexpr float kPlayX = 270, kPlayY = 630;
-inline constexpr float kFieldX = 270, kFieldY = 820;
+inline constexpr float kPlayX = 270, kPlayY = 450;
+// Between the help's card and its finger, clear of every button.
+inline constexpr float kFieldX = 270, kFieldY = 620;
 
 inline void ResetEverything() {
     engine::Engine::Reset();
     engine::Input::Reset();
-    GlobalHelper::ResetStatics();
-    GlobalGameHelper::ResetStatics();
-    TavikGlobalConfig::ResetStatics();
-    TavikGlobalManager::ResetStatics();
-    ScoreManager::ResetStatics();
+    ResetGameState();
     PlayerController::ResetStatics();
     MainController::ResetStatics();
     Qarv::GamePacker::ResetStatics();
     Qarv::RoundServices::Reset();
+    Qarv::RoundSounds::Set(nullptr);
+    Qarv::VersusRace::Set(nullptr);
     Velmar::I18N::ResetClassState();
 }
 
@@ -65,7 +62,7 @@ public:
         engine::Settings::Save();
         if (level > 1) GlobalHelper::SaveLevelRecord(world, level, level, 0, 1);
         content::RegisterAll();
-        engine::Engine::Get().LoadSceneNow(content::kMainSceneName);
+        engine::Engine::Get().LoadSceneNow(content::kMainScene);
     }
     ~MainSceneRun() {
         ResetEverything();

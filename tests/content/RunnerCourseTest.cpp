@@ -50,10 +50,13 @@ void OverrideTuning() {
 }
 
 // One round of `world` at `level` with the autopilot, for at most `seconds` or until the round ends.
-Outcome Play(int world, int level, float seconds, bool seekDeadly = false) {
+// `delay` frames before the play button shift the course's spin against the physics steps, as a player's
+// reaction would.
+Outcome Play(int world, int level, float seconds, bool seekDeadly = false, int delay = 0) {
     MainSceneRun run(world, level);
     run.Frame();  // the level content is in place after the first frame
     OverrideTuning();
+    for (int i = 0; i < delay; ++i) run.Frame();
     run.StartRound();
     RunnerAutopilot pilot;
     pilot.seekDeadly = seekDeadly;
@@ -127,18 +130,21 @@ TEST(RunnerCourse, TheIntegrationScriptsStillPlayOutAsRecorded) {
 
 TEST(RunnerCourse, Survey) {
     if (!std::getenv("TAVIK_RUNNER_SURVEY")) GTEST_SKIP() << "set TAVIK_RUNNER_SURVEY=1 to survey the course";
-    int wins = 0, total = 0;
-    float winSeconds = 0;
-    for (int world : {0, 1, 3, 5, 7, 10}) {
-        for (int level : {1, 2, 3, 4, 5, 10, 20}) {
-            Outcome o = Play(world, level, 240.0f);
-            std::printf("world %2d level %2d: %s score %4d after %5.1f s\n", world, level,
-                        o.won ? "won " : (o.lost ? "lost" : "open"), o.score, o.seconds);
-            ++total;
-            if (o.won) ++wins, winSeconds += o.seconds;
+    for (int level : {1, 5, 20}) {
+        int wins = 0, total = 0;
+        float winSeconds = 0, lossScore = 0;
+        for (int world = 0; world <= 10; ++world) {
+            for (int delay : {0, 7, 19}) {
+                Outcome o = Play(world, level, 300.0f, false, delay);
+                ++total;
+                if (o.won) ++wins, winSeconds += o.seconds;
+                else lossScore += static_cast<float>(o.score);
+            }
         }
+        std::printf("level %2d: won %2d of %d, a win takes %.1f s, a loss ends at %.0f points (averages)\n", level,
+                    wins, total, wins ? winSeconds / static_cast<float>(wins) : 0.0f,
+                    total > wins ? lossScore / static_cast<float>(total - wins) : 0.0f);
     }
-    std::printf("won %d of %d, %.1f s on average\n", wins, total, wins ? winSeconds / wins : 0.0f);
 }
 
 }  // namespace

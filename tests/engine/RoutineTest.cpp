@@ -148,3 +148,26 @@ TEST_F(Routines, DelayedDestroyTakesEffectAtItsTime) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Routines, UntilWithACapturedSharedValueFreesItOnce) {
+    auto& o = CreateObject("o");
+    struct U : Component {
+        bool passed = false;
+        Routine Wait(std::shared_ptr<int> flag) {
+            // Named first: see the note on temporaries in co_await in Routine.h.
+            std::function<bool()> ready = [flag] { return *flag > 0; };
+            co_await Until{ready};
+            passed = true;
+        }
+    };
+    auto& u = o.AddComponent<U>();
+    auto flag = std::make_shared<int>(0);
+    u.StartRoutine(u.Wait(flag));
+    Frames(2);
+    *flag = 1;
+    Frames(1);
+    EXPECT_TRUE(u.passed);
+    EXPECT_EQ(flag.use_count(), 1);
+}
+}  // namespace

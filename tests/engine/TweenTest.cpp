@@ -327,3 +327,17 @@ TEST_F(Tweens, AnEngineResetDropsEveryTween) {
     Engine::Reset();
     EXPECT_EQ(TweenRegistry::Get().Count(), 0);
 }
+
+#include "engine/media/Material.h"
+
+TEST(MaterialTween, ColourTweensReachAMaterialAndEndWhenItGoes) {
+    engine::Engine::Reset();
+    auto host = std::make_shared<engine::Material>("m", engine::Color(1, 0, 0, 1));
+    engine::tween::Color(*host, glm::vec4(0, 0, 1, 1), 0.1f).SetEase(engine::tween::Ease::Linear);
+    engine::Engine::Get().Run(10, 0.02f);
+    EXPECT_NEAR(host->color.b, 1.0f, 1e-4);
+    engine::tween::Color(*host, glm::vec4(1, 1, 1, 1), 1.0f);
+    host.reset();
+    engine::Engine::Get().Run(5, 0.02f);  // the tween ends quietly without its target
+    engine::Engine::Reset();
+}

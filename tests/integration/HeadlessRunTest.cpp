@@ -5,27 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "support/RunTavik.h"
 #include "support/TempDir.h"
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunTavik(const std::string& args) {
-    std::string cmd = std::string(TAVIK_BINARY) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
-    int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 TEST(HeadlessRun, RunsAFewHundredFramesWithAFreshDataFolder) {
     TempDir data;

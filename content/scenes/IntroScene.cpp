@@ -1,0 +1,21 @@
+#include "content/scenes/IntroScene.h"
+
+#include "content/Translations.h"
+#include "content/templates/LoadScreen.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "game/screens/LoadSceneManager.h"
+
+namespace content {
+
+void BuildIntroScene(engine::Scene&) {
+    AddTranslations(engine::CreateObject("I18N"));
+    engine::SceneObject* screen = engine::Templates::Instantiate(kLoadScreenTemplate);
+    if (!screen) return;  // logged by the templates; the scene stays without a way on
+    if (auto* loader = screen->GetComponent<LoadSceneManager>()) loader->defaultScene = IntroSceneValues::firstTarget;
+}
+
+void RegisterIntroScene() { engine::Engine::Get().RegisterScene(kIntroScene, BuildIntroScene); }
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+// "IntroScene": the scene the game starts in. It holds the translations and the loading screen, which loads the
+// home scene at once; the loading screen stays for the whole run.
+namespace engine {
+class Scene;
+}
+
+namespace content {
+
+inline constexpr const char* kIntroScene = "IntroScene";
+
+// The values set in the scene.
+struct IntroSceneValues {
+    static constexpr const char* firstTarget = "MainScene";  // the scene the loading screen brings up
+};
+
+void BuildIntroScene(engine::Scene& scene);
+// Registers the scene under kIntroScene.
+void RegisterIntroScene();
+
+}  // namespace content

@@ -1,0 +1,58 @@
+#pragma once
+// The game's own "MainScene" with its real content, in a fresh data folder: every manager's class-wide state
+// cleared, the content registered, nothing loaded until Boot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/ui/SimulatedInput.h"
+#include "game/play/GamePacker.h"
+#include "game/play/PlayerController.h"
+#include "game/play/RoundServices.h"
+#include "game/play/RoundSounds.h"
+#include "game/play/VersusRace.h"
+#include "game/screens/MainController.h"
+#include "game/state/StateFixture.h"
+#include "game/uikit/I18N.h"
+
+class MainSceneTest : public StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        ResetRoundState();
+        content::RegisterAll();
+        // The texts in the tests are the English ones, whatever the machine's language.
+        engine::Settings::SetString("game_language", "EN");
+    }
+    void TearDown() override {
+        StateTest::TearDown();
+        ResetRoundState();
+    }
+    static void ResetRoundState() {
+        PlayerController::ResetStatics();
+        MainController::ResetStatics();
+        Qarv::RoundServices::Reset();
+        Qarv::RoundSounds::Set(nullptr);
+        Qarv::VersusRace::Set(nullptr);
+        Qarv::GamePacker::currentMode.Reset();
+        Velmar::I18N::ResetClassState();
+    }
+    void Boot() {
+        ASSERT_TRUE(E().LoadSceneNow(content::FirstScene()));
+        Frames(1);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(std::ceil(s * 60.0f))); }
+    // A press and release in the middle of the lane, away from every button.
+    void Tap() {
+        glm::vec2 at{270.0f, 380.0f};
+        engine::ui::SimulatedInput::Press(at);
+        Frames(1);
+        engine::ui::SimulatedInput::Release(at);
+        Frames(1);
+    }
+    PlayerController& Pc() { return *PlayerController::Instance; }
+    MainController& Mc() { return *MainController::Instance; }
+    bool PanelOn(int index) { return Mc().panels[static_cast<std::size_t>(index)]->ActiveSelf(); }
+};
