@@ -36,7 +36,7 @@ struct SmashCoinTuning {
     glm::vec3 stickSpawnPosition{0.0f, 0.0f, 0.5f};
 
     // --- the camera under the follow rig: an orthographic view down the lane ---
-    glm::vec3 cameraPosition{0.0f, 26.0f, -5.0f};
+    glm::vec3 cameraPosition{0.0f, 26.0f, -9.0f};  // the runner in the lower middle, above the help card
     glm::vec3 cameraAngles{60.0f, 0.0f, 0.0f};  // degrees: looking down the course at 60 degrees
     float cameraSize = 10.0f;                   // half the visible height on a 3:4 screen; taller screens widen it
 };
