@@ -1,12 +1,14 @@
 // Cost of one frame of a runner round in progress: the whole main scene headless (logic, physics, tweens, the
 // canvas' layout and events), stepped at the driver's fixed 1/60 s while the recorded winning script of level 1
 // of world 0 plays. Only frames of the running round count (round state 1); when the round is over the scene is
-// loaded afresh outside the timing. Reports the median and the 99th percentile in microseconds and the
-// median's share of a 16.7 ms frame.
+// loaded afresh outside the timing. Reports the median and the 99th percentile in microseconds and their
+// share of a 16.7 ms frame. Frames are timed in the thread's CPU time, so a busy machine's preemption does not
+// read as frame cost; the wall-clock p99 is reported beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -39,6 +41,17 @@ constexpr float kDt = 0.016667f;
 constexpr double kFrameBudgetUs = 1e6 / 60.0;
 const std::filesystem::path kScript = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" /
                                       "integration" / "data" / "runner_win_world0_level1.txt";
+
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+double Percentile(std::vector<double>& values, double q) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())))];
+}
 
 class Round {
 public:
@@ -105,7 +118,7 @@ void BM_RunnerRoundFrame(benchmark::State& state) {
         return;
     }
     Round round(*script);
-    std::vector<double> micros;
+    std::vector<double> cpu, wall;
     for (auto _ : state) {
         if (Round::State() != 1) {
             state.PauseTiming();
@@ -113,18 +126,20 @@ void BM_RunnerRoundFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = ThreadCpuMicros();
         round.Step();
-        auto end = std::chrono::steady_clock::now();
-        double us = std::chrono::duration<double, std::micro>(end - start).count();
-        state.SetIterationTime(us * 1e-6);
-        micros.push_back(us);
+        double cpuUs = ThreadCpuMicros() - cpuStart;
+        double wallUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(cpuUs * 1e-6);
+        cpu.push_back(cpuUs);
+        wall.push_back(wallUs);
     }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * micros.size()))]; };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["median_share_pct"] = 100.0 * at(0.5) / kFrameBudgetUs;
-    state.counters["p99_share_pct"] = 100.0 * at(0.99) / kFrameBudgetUs;
+    double median = Percentile(cpu, 0.5), p99 = Percentile(cpu, 0.99);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = p99;
+    state.counters["median_share_pct"] = 100.0 * median / kFrameBudgetUs;
+    state.counters["p99_share_pct"] = 100.0 * p99 / kFrameBudgetUs;
+    state.counters["wall_p99_us"] = Percentile(wall, 0.99);
 }
 BENCHMARK(BM_RunnerRoundFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
