@@ -24,6 +24,6 @@ void RegisterAll() {
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }
 
-std::string FirstScene() { return kMainScene; }
+std::string FirstScene() { return kIntroScene; }
 
 }  // namespace content

@@ -60,6 +60,8 @@ const glm::vec3 kCameraOffset{0.0f, 9.0f, -9.0f};
 const glm::vec3 kCameraTilt{38.0f, 0.0f, 0.0f};
 constexpr float kLaneLength = 600.0f;
 constexpr float kLaneWidth = 12.0f;
+// Fourteen languages fit the list's viewport one above the other.
+constexpr float kLanguageRowHeight = 84.0f;
 
 LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return {size, color, anchor};
@@ -144,19 +146,24 @@ void BuildHome(Node panel, PlayerController& pc) {
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, menu[i].name, Place::At({(i % 2) * 480.0f - 240.0f, -220.0f - (i / 2) * 170.0f}, {440, 140}),
                       menu[i].numbers, menu[i].color, menu[i].caption, 48);
+    // The bar along the bottom: the sound switch shows its state as an icon, the others a caption.
+    Node sound = CaptionButton(panel, "BtnSound", Place::Bottom({-432, 120}, {190, 150}),
+                               {.buttonId = 15, .soundMode = 0}, kInk, "^sound", 30);
+    sound->FindChild("Text")->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -45});
+    sound.Image("Image", Place::At({0, 18}, {84, 84}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
     const struct {
         const char* name;
         const char* caption;
         ButtonNumbers numbers;
     } bar[] = {
-        {"BtnSettings", "^sound_on", {.buttonId = 10}},
-        {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
+        {"BtnLanguage", "^language", {.panelKind = MainController::kLanguageKind}},
         {"BtnShare", "^share", {.buttonId = 12}},
-        {"BtnRate", "^rate", {.buttonId = 13}},
+        {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
+        {"BtnSettings", "^settings", {.buttonId = 10}},
     };
     for (int i = 0; i < 4; ++i)
-        CaptionButton(panel, bar[i].name, Place::Bottom({i * 250.0f - 375.0f, 120.0f}, {230, 120}), bar[i].numbers,
-                      kInk, bar[i].caption, 34);
+        CaptionButton(panel, bar[i].name, Place::Bottom({(i + 1) * 216.0f - 432.0f, 120.0f}, {190, 150}),
+                      bar[i].numbers, kInk, bar[i].caption, 30);
 }
 
 void BuildHud(Node panel, PlayerController& pc) {
@@ -241,28 +248,29 @@ void BuildResult(Node panel, MainController& mc) {
 
 void BuildOverlay(Node panel) {
     Node card = panel.Image("Card", Place::At({0, 0}, {800, 760}), kCard);
-    CaptionButton(card, "BtnSound", Place::Top({0, -80}, {600, 140}), {.buttonId = 15}, kBlue, "^sound_on", 52)
-        .Image("Image", Corner({0, 0.5f}, {20, 0}, {100, 100}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
-    CaptionButton(card, "BtnLanguage", Place::Top({0, -260}, {600, 140}), {.panelKind = MainController::kLanguageKind},
+    card.Label("Title", "^settings", Place::Top({0, -40}, {740, 120}), Text(72));
+    CaptionButton(card, "BtnLanguage", Place::Top({0, -200}, {600, 140}), {.panelKind = MainController::kLanguageKind},
                   kBlue, "^language", 52);
+    CaptionButton(card, "BtnRate", Place::Top({0, -370}, {600, 140}), {.buttonId = 13}, kBlue, "^rate", 52);
     CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = 100}, kGrey, "^close", 48);
 }
 
 void BuildLanguageList(Node panel, MainController& mc) {
-    Node card = panel.Image("Card", Place::At({0, 0}, {820, 1400}), kCard);
-    card.Label("Title", "^language", Place::Top({0, -40}, {760, 120}), Text(72));
-    Node viewport = card.Ui("Viewport", Place::At({0, 0}, {720, 1040}));
+    Node card = panel.Image("Card", Place::At({0, 0}, {820, 1560}), kCard);
+    card.Label("Title", "^language", Place::Top({0, -30}, {760, 110}), Text(64));
+    Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));
     viewport.Add<engine::ui::RectMask>();
-    viewport.Ui("Content", Place::Fill());
-    CaptionButton(card, "BtnClose", Place::Bottom({0, 50}, {400, 120}), {.buttonId = 599}, kGrey, "^close", 48);
+    mc.languageRows = &viewport.Ui("Content", Place::Fill()).Object();
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}), {.buttonId = 599}, kGrey, "^close", 48);
     mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
         Node row(root);
-        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 140};
+        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 76};
         row.Add<engine::ui::Image>().color = kBlue;
         row.Add<engine::ui::Button>();
         row.Add<BtnManager>();
-        row.Label("Text", "", Place::Fill(), Text(56));
+        row.Label("Text", "", Place::Fill(), Text(44));
     });
+    mc.languageRowHeight = kLanguageRowHeight;
     mc.currentLanguageColor = kGold;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/Content.h"
+#include "content/scenes/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/SimulatedInput.h"
 #include "game/play/GamePacker.h"
@@ -40,7 +41,7 @@ protected:
         Velmar::I18N::ResetClassState();
     }
     void Boot() {
-        ASSERT_TRUE(E().LoadSceneNow(content::FirstScene()));
+        ASSERT_TRUE(E().LoadSceneNow(content::kMainScene));
         Frames(1);
     }
     void Seconds(float s) { Frames(static_cast<int>(std::ceil(s * 60.0f))); }
