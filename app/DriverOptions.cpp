@@ -1,29 +1,11 @@
 #include "app/DriverOptions.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
 
-namespace {
+#include "engine/text/StrictParse.h"
 
-std::optional<long> ParseLong(std::string_view s) {
-    long v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
-std::optional<double> ParseDouble(std::string_view s) {
-    if (s.empty() || s.size() > 32) return std::nullopt;
-    std::string str(s);
-    char* end = nullptr;
-    double v = std::strtod(str.c_str(), &end);
-    if (end != str.c_str() + str.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-}  // namespace
+using engine::text::ParseDouble;
+using engine::text::ParseInt64;
 
 const char* DriverUsage() {
     return "usage: tavik [options]\n"
@@ -57,7 +39,7 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             o.help = true;
         } else if (a == "--frames") {
             auto v = value();
-            auto n = v ? ParseLong(*v) : std::nullopt;
+            auto n = v ? ParseInt64(*v) : std::nullopt;
             if (!n || *n < 0) return fail("--frames takes a whole number of frames");
             o.frames = *n;
         } else if (a == "--fixed-dt") {
@@ -80,7 +62,7 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             o.scene = *v;
         } else if (a == "--seed") {
             auto v = value();
-            auto n = v ? ParseLong(*v) : std::nullopt;
+            auto n = v ? ParseInt64(*v) : std::nullopt;
             if (!n || *n < 0 || *n > 0xffffffffL) return fail("--seed takes a whole number");
             o.seed = static_cast<unsigned>(*n);
         } else if (a == "--capture") {
@@ -88,7 +70,7 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             if (!v) return fail("--capture takes FRAME:PATH");
             auto colon = v->find(':');
             if (colon == std::string_view::npos) return fail("--capture takes FRAME:PATH");
-            auto f = ParseLong(v->substr(0, colon));
+            auto f = ParseInt64(v->substr(0, colon));
             auto path = v->substr(colon + 1);
             if (!f || *f < 1 || path.empty()) return fail("--capture takes FRAME:PATH with a frame of 1 or more");
             o.captures.push_back(CaptureRequest{*f, std::string(path)});

@@ -13,6 +13,14 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 constexpr int kMaxFixedStepsPerFrame = 10;
 
+// Live objects of a tree in pre-order; inactive ones (and their subtrees) only when asked for.
+void CollectLive(SceneObject& o, bool includeInactive, std::vector<SceneObject*>& out) {
+    if (o.IsDestroyed()) return;
+    if (!includeInactive && !o.ActiveSelf()) return;
+    out.push_back(&o);
+    for (int i = 0; i < o.ChildCount(); ++i) CollectLive(*o.Child(i), includeInactive, out);
+}
+
 // Pre-order list of an object tree, as handles, so callbacks may change the tree while it is walked.
 void CollectTree(SceneObject& root, std::vector<Ref<SceneObject>>& out) {
     out.emplace_back(&root);
@@ -150,25 +158,29 @@ void Engine::Run(int frames, float dt) {
 int Engine::AddHook(FramePhase phase, std::function<void()> fn) {
     int id = nextHookId_++;
     hooks_.push_back(Hook{id, phase, std::move(fn)});
+    RebuildPhaseHooks();
     return id;
 }
 
 void Engine::RemoveHook(int id) {
     std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+    RebuildPhaseHooks();
+}
+
+void Engine::RebuildPhaseHooks() {
+    std::vector<HookList> lists(std::size(phaseHooks_));
+    for (auto& h : hooks_) lists[static_cast<size_t>(h.phase)].push_back(h.fn);
+    for (size_t i = 0; i < lists.size(); ++i) phaseHooks_[i] = std::make_shared<const HookList>(std::move(lists[i]));
 }
 
 void Engine::RunHooks(FramePhase phase) {
-    std::vector<std::function<void()>*> due;
-    for (auto& h : hooks_)
-        if (h.phase == phase) due.push_back(&h.fn);
-    // Hooks are not added or removed while they run; copy for safety all the same.
-    std::vector<std::function<void()>> copies;
-    copies.reserve(due.size());
-    for (auto* fn : due) copies.push_back(*fn);
-    for (auto& fn : copies) fn();
+    std::shared_ptr<const HookList> list = phaseHooks_[static_cast<size_t>(phase)];
+    if (!list) return;
+    for (auto& fn : *list) fn();
 }
 
-void Engine::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+template <class Fn>
+void Engine::ForEachLiveComponent(Fn&& fn) {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
@@ -269,14 +281,8 @@ void Engine::KeepAcrossLoads(SceneObject& object) {
 
 std::vector<SceneObject*> Engine::AllObjects(bool includeInactive) {
     std::vector<SceneObject*> out;
-    std::function<void(SceneObject*)> walk = [&](SceneObject* o) {
-        if (o->IsDestroyed()) return;
-        if (!includeInactive && !o->ActiveSelf()) return;
-        out.push_back(o);
-        for (auto* c : o->Children()) walk(c);
-    };
     for (Scene* scene : {activeScene_.get(), keptScene_.get()})
-        for (auto* r : scene->Roots()) walk(r);
+        for (auto& r : scene->roots_) CollectLive(*r, includeInactive, out);
     return out;
 }
 

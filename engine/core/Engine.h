@@ -133,7 +133,8 @@ private:
     void CompactRegistry();
     void QueueStart(Component& c);
     void RunStarts();
-    void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+    template <class Fn>
+    void ForEachLiveComponent(Fn&& fn);
     void ResumeRoutines(bool endOfFrame);
     void FireTimedCalls();
     void RunHooks(FramePhase phase);
@@ -184,6 +185,12 @@ private:
     std::vector<TimedCall> timedCalls_;
     std::uint64_t nextTimedOrder_ = 0;
     std::vector<Hook> hooks_;
+    // Per phase, the hooks' functions in order of addition, rebuilt when a hook is added or removed. A frame runs
+    // from the list it holds, so a hook that removes itself (or another) never destroys a function while it runs,
+    // and no function is copied per frame.
+    using HookList = std::vector<std::function<void()>>;
+    std::shared_ptr<const HookList> phaseHooks_[static_cast<int>(FramePhase::AfterRender) + 1];
+    void RebuildPhaseHooks();
     int nextHookId_ = 1;
     Clock clock_;
     bool inFrame_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Input.h"
+#include "engine/text/StrictParse.h"
 
 namespace engine {
 namespace {
@@ -18,15 +19,6 @@ std::vector<std::string_view> Words(std::string_view line) {
         if (i > start) out.push_back(line.substr(start, i - start));
     }
     return out;
-}
-
-std::optional<double> Number(std::string_view w) {
-    if (w.empty() || w.size() > 32) return std::nullopt;
-    std::string s(w);
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 std::optional<Key> KeyNamed(std::string_view w) {
@@ -57,15 +49,15 @@ std::optional<std::vector<ScriptedInput>> ParseInputScript(std::string_view text
         auto words = Words(line);
         if (words.empty() || words[0].front() == '#') continue;
         if (words.size() < 2) return fail("expected '<seconds> <action> ...'");
-        auto t = Number(words[0]);
+        auto t = text::ParseDouble(words[0]);
         if (!t || *t < 0) return fail("the time must be a non-negative number of seconds");
         ScriptedInput in;
         in.time = *t;
         std::string_view action = words[1];
         if (action == "tap" || action == "press" || action == "release" || action == "move") {
             if (words.size() != 4) return fail(std::string(action) + " takes two coordinates");
-            auto x = Number(words[2]);
-            auto y = Number(words[3]);
+            auto x = text::ParseDouble(words[2]);
+            auto y = text::ParseDouble(words[3]);
             if (!x || !y || std::abs(*x) > 1e6 || std::abs(*y) > 1e6) return fail("coordinates must be numbers");
             in.x = static_cast<float>(*x);
             in.y = static_cast<float>(*y);
@@ -82,7 +74,9 @@ std::optional<std::vector<ScriptedInput>> ParseInputScript(std::string_view text
         } else if (action == "text") {
             if (words.size() < 3) return fail("text takes the text to type");
             in.kind = ScriptedInput::Kind::Text;
-            size_t at = line.find(words[2]);
+            // From the third word to the end of the line, inner blanks kept. The word is a view into the line, so
+            // its place is exact; searching for its text would stop at an earlier word that holds the same letters.
+            size_t at = static_cast<size_t>(words[2].data() - line.data());
             in.text = std::string(line.substr(at));
         } else {
             return fail("unknown action '" + std::string(action) + "'");

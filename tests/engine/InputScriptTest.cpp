@@ -15,6 +15,17 @@ TEST(InputScript, ParsesEveryActionAndSortsByTime) {
     EXPECT_EQ((*s)[2].text, "hello world");
 }
 
+TEST(InputScript, TextIsEverythingAfterTheActionEvenWhenAnEarlierWordHoldsIt) {
+    struct Case { const char* line; const char* text; };
+    for (auto [line, text] : {Case{"1 text 1", "1"}, Case{"0.5 text text me", "text me"},
+                              Case{"2 text  ex  t", "ex  t"}, Case{"3\ttext\ttab", "tab"}}) {
+        auto s = ParseInputScript(line, nullptr);
+        ASSERT_TRUE(s) << line;
+        ASSERT_EQ(s->size(), 1u) << line;
+        EXPECT_EQ((*s)[0].text, text) << line;
+    }
+}
+
 TEST(InputScript, RefusesMalformedLinesWithTheLineNumber) {
     struct Case { const char* text; int line; };
     for (auto [text, line] : {Case{"1 tap 10", 1}, Case{"ok\n", 1}, Case{"0 tap 1 2\n-1 tap 1 2", 2},
