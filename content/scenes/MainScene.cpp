@@ -148,7 +148,7 @@ void BuildHome(Node panel, PlayerController& pc) {
                       menu[i].numbers, menu[i].color, menu[i].caption, 48);
     // The bar along the bottom: the sound switch shows its state as an icon, the others a caption.
     Node sound = CaptionButton(panel, "BtnSound", Place::Bottom({-432, 120}, {190, 150}),
-                               {.buttonId = 15, .soundMode = 0}, kInk, "^sound", 30);
+                               {.buttonId = 15, .soundMode = 0}, kInk, "^sound", 28);
     sound->FindChild("Text")->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -45});
     sound.Image("Image", Place::At({0, 18}, {84, 84}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
     const struct {
@@ -163,7 +163,7 @@ void BuildHome(Node panel, PlayerController& pc) {
     };
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, bar[i].name, Place::Bottom({(i + 1) * 216.0f - 432.0f, 120.0f}, {190, 150}),
-                      bar[i].numbers, kInk, bar[i].caption, 30);
+                      bar[i].numbers, kInk, bar[i].caption, 28);
 }
 
 void BuildHud(Node panel, PlayerController& pc) {
@@ -247,6 +247,8 @@ void BuildResult(Node panel, MainController& mc) {
 }
 
 void BuildOverlay(Node panel) {
+    // The dim backdrop takes the taps meant for what lies under the overlay.
+    panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {800, 760}), kCard);
     card.Label("Title", "^settings", Place::Top({0, -40}, {740, 120}), Text(72));
     CaptionButton(card, "BtnLanguage", Place::Top({0, -200}, {600, 140}), {.panelKind = MainController::kLanguageKind},
@@ -256,6 +258,7 @@ void BuildOverlay(Node panel) {
 }
 
 void BuildLanguageList(Node panel, MainController& mc) {
+    panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {820, 1560}), kCard);
     card.Label("Title", "^language", Place::Top({0, -30}, {760, 110}), Text(64));
     Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));

@@ -155,6 +155,10 @@ TEST_F(MainSceneButtons, TheLanguageListSwitchesEveryLabel) {
         EXPECT_EQ(&hit->gameObject(), rows.Child(i)) << i;
     }
     EXPECT_EQ(rows.Child(3)->FindChild("Text")->GetComponent<engine::ui::TextLabel>()->text, "DEUTSCH");
+    // The list's backdrop covers the home menu: a press on the sound button beside the card switches nothing.
+    PressOn("HomePanel/BtnSound");
+    EXPECT_EQ(SoundManager::Instance->soundState, 0);
+    EXPECT_TRUE(PanelOn(MainController::kLanguagePanel));
     PressOn(*rows.Child(3));
     EXPECT_FALSE(PanelOn(MainController::kLanguagePanel));
     EXPECT_EQ(engine::Settings::GetString("game_language"), "DE");
