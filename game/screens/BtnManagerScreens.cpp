@@ -28,6 +28,11 @@ bool BtnManager::IntroSceneClick() {
 bool BtnManager::StickSceneClick() {
     auto& screen = StickChoice::Current();
     if (buttonId > 98) {
+        // Without the screen there is no shown stick to choose, nor coins and a list to buy it with.
+        if (!StickChoice::Installed()) {
+            engine::log::Warn("character choice not available: button {}", buttonId);
+            return true;
+        }
         // A press on a page that is still gliding picks no stick.
         if (screen.PagerSpeed() > 0.0f) return true;
         PlayClick();
@@ -44,10 +49,7 @@ bool BtnManager::StickSceneClick() {
             return true;
         }
         screen.ChangeCoins(-price);
-        std::string owned = screen.UnlockedSticks();
-        if (owned.empty()) owned = Settings::GetString(PlayerController::kStickUnlockedKey,
-                                                       PlayerController::kDefaultUnlockedSticks);
-        owned += std::to_string(stick) + ",";
+        std::string owned = screen.UnlockedSticks() + std::to_string(stick) + ",";
         screen.SetUnlockedSticks(owned);
         Settings::SetString(PlayerController::kStickUnlockedKey, owned);
         Settings::Save();

@@ -25,4 +25,6 @@ void AbsentStickChoice::ShowStickActionButton(int state, bool) {
 
 StickChoice& StickChoice::Current() { return installed ? *installed : absent; }
 
+bool StickChoice::Installed() { return installed != nullptr; }
+
 void StickChoice::Set(StickChoice* screen) { installed = screen; }

@@ -3,6 +3,7 @@
 // stick of the shown page, the video offer, the coin display, the owned list it keeps and the action button.
 // The screen implements this and installs itself with Set; until one is installed the absent screen answers:
 // every action is logged as not available and does nothing, its pager is at rest on stick 0 and it keeps no list.
+// Buying and choosing need the real screen (its coins and its list), so the buttons ask Installed first.
 #include <string>
 
 class StickChoice {
@@ -25,6 +26,7 @@ public:
 
     // The screen in use; never null.
     static StickChoice& Current();
+    static bool Installed();
     // Installs a screen the caller keeps alive while it is installed; nullptr returns to the absent one.
     static void Set(StickChoice* screen);
 };

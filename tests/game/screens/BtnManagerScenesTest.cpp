@@ -357,10 +357,15 @@ TEST_F(SceneButtons, ScreensBuiltLaterAreNotAvailableYet) {
     Press("BtnVideo", 10);
     EXPECT_TRUE(log.Contains("rewarded videos not available"));
     LoadScene("StickScene");
-    Settings::SetInt("COINS", 0);
+    Settings::SetInt("COINS", 500);
     GlobalHelper::coins = -1;
     Press("BtnBuy", 99);
+    Press("BtnSelect", 100);
     EXPECT_TRUE(log.Contains("character choice not available"));
+    EXPECT_EQ(GlobalHelper::GetCoins(), 500);
+    EXPECT_FALSE(Settings::Has("StickUnlocked"));
+    EXPECT_FALSE(Settings::Has("StickId"));
+    EXPECT_EQ(Active(), "StickScene");
     LoadScene("StoreScene");
     Press("BtnCloudLoad", 2);
     EXPECT_TRUE(log.Contains("cloud progress not available"));
