@@ -3,10 +3,12 @@
 #include "content/Translations.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
-#include "content/templates/PlaceholderLevel.h"
+#include "content/templates/RingMeshes.h"
+#include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,7 +28,10 @@ void RegisterAll() {
     RegisterLoadScreen();
     RegisterStickTemplates();
     RegisterEffectTemplates();
-    RegisterPlaceholderLevel();
+    // Media before the templates that use them: segments look their meshes and materials up when built.
+    RegisterRingMeshes();
+    RegisterColorMaterials();
+    RegisterRunnerTemplates();
     RegisterIntroScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }

@@ -3,10 +3,11 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/SceneBuilder.h"
+#include "content/SmashCoinTuning.h"
 #include "content/Translations.h"
+#include "content/WorldList.h"
 #include "content/scenes/GameManagers.h"
 #include "content/templates/EffectTemplates.h"
-#include "content/templates/PlaceholderLevel.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/media/Camera.h"
@@ -46,20 +47,16 @@ constexpr glm::vec4 kGold = Rgb(0xFFC94D);
 constexpr glm::vec4 kGrey = Rgb(0x8A93A6);
 constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
 
-struct WorldEntry {
-    const char* name;
-    bool arcade;
-    int maxLevel;
-};
-// Placeholder worlds until the real worlds arrive: two level worlds and an endless one.
-constexpr WorldEntry kWorlds[] = {{"mixed", false, 0}, {"world", false, 0}, {"arcade", true, 0}};
-
 constexpr int kGiftCheckPlays = 5;
-constexpr float kCameraSize = 7.0f;
-const glm::vec3 kCameraOffset{0.0f, 9.0f, -9.0f};
-const glm::vec3 kCameraTilt{38.0f, 0.0f, 0.0f};
-constexpr float kLaneLength = 600.0f;
-constexpr float kLaneWidth = 12.0f;
+// The camera and the lane are the runner course's (SmashCoinTuning). The lane rides on the camera rig, so it
+// is under the runner however far it goes; its top is the floor the rings and the figure stand on.
+constexpr float kCameraSize = kSmashCoinTuning.cameraSize;
+const glm::vec3 kCameraOffset = kSmashCoinTuning.cameraPosition;
+const glm::vec3 kCameraTilt = kSmashCoinTuning.cameraAngles;
+constexpr float kLaneLength = 90.0f;
+constexpr float kLaneAhead = 25.0f;  // the lane's centre ahead of the rig
+constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
+constexpr float kFloorY = -0.5f;
 // Fourteen languages fit the list's viewport one above the other.
 constexpr float kLanguageRowHeight = 84.0f;
 
@@ -91,29 +88,16 @@ Stage BuildStage() {
     camera.orthographicSize = kCameraSize;
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
 
-    Node lane = Root("Lane");
-    Node ground = lane.Child("Ground", {0.0f, -0.1f, kLaneLength / 2 - 20.0f});
+    Node lane = rig.Child("Lane");
+    Node ground = lane.Child("Ground", {0.0f, kFloorY - 0.1f, kLaneAhead});
     Solid(ground, engine::MeshBuilder::Box({kLaneWidth, 0.2f, kLaneLength}), Rgb(0x3D5A80));
     std::vector<engine::MeshRenderer*> rails;
     for (float side : {-1.0f, 1.0f}) {
-        Node rail = lane.Child("Rail", {side * (kLaneWidth / 2 + 0.2f), 0.1f, kLaneLength / 2 - 20.0f});
+        Node rail = lane.Child("Rail", {side * (kLaneWidth / 2 + 0.2f), kFloorY + 0.1f, kLaneAhead});
         rails.push_back(&Solid(rail, engine::MeshBuilder::Box({0.4f, 0.6f, kLaneLength}), Rgb(0x3D5A80)));
     }
     return Stage{&rig.Object(), &Root("LevelRoot").Object(), &Root("PlayerRoot").Object(),
                  &Root("Blocks").Object(), &ground.Object(), rails};
-}
-
-Qarv::GamePackerWorldConfig& BuildWorldList() {
-    auto& config = Root("WorldList").Add<Qarv::GamePackerWorldConfig>();
-    for (const auto& w : kWorlds) {
-        Qarv::GamePackerWorld world;
-        world.name = w.name;
-        world.isArcadeMode = w.arcade;
-        world.maxLevel = w.maxLevel;
-        world.mainPrefab = kPlaceholderLevelTemplate;
-        config.worlds.push_back(world);
-    }
-    return config;
 }
 
 // --- the panels -------------------------------------------------------------------------------------------------
@@ -336,7 +320,7 @@ void BuildMainScene(engine::Scene&) {
     InstallMainCameraLens();
 
     Stage stage = BuildStage();
-    auto& worlds = BuildWorldList();
+    auto& worlds = AddWorldList(Root("WorldList").Object());
     auto& pc = Root("PlayerController").Add<PlayerController>();
     auto& mc = Root("MainController").Add<MainController>();
     pc.worldConfig = &worlds;
@@ -349,6 +333,8 @@ void BuildMainScene(engine::Scene&) {
     pc.stickHolderTemplate = kStickHolderTemplate;
     pc.hitParticleTemplate = kHitParticleTemplate;
     pc.giftCheckPlays = kGiftCheckPlays;
+    pc.cameraSlack = kSmashCoinTuning.cameraSlack;
+    pc.stickSpawnPosition = kSmashCoinTuning.stickSpawnPosition;
     mc.coinPopupTemplate = kCoinPopupTemplate;
     mc.hintLackColor = kRed;
     mc.hintColors = {kBlue, kOrange};

@@ -7,9 +7,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "engine/media/Animator.h"
 #include "engine/media/MeshBuilder.h"
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/media/TrailRenderer.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/play/BlockManager.h"
+#include "game/play/PhysicalClone.h"
+#include "game/play/PhysicalCloneRef.h"
 #include "game/play/PlayerController.h"
 
 namespace content {
@@ -91,7 +98,9 @@ void BuildFigure(engine::SceneObject& root, int id) {
     FigureLook look = LookOf(id);
     float bodyHeight = 0.8f * look.stretch;
     const auto& bodyMesh = look.body == Body::Capsule ? m.capsule : look.body == Body::Block ? m.block : m.barrel;
-    Part(root, "Body", bodyMesh, look.bodyColor, {0, 0.1f + bodyHeight / 2, 0}, {1, look.stretch, 1});
+    // The figure's animator sits on its first part.
+    Part(root, "Body", bodyMesh, look.bodyColor, {0, 0.1f + bodyHeight / 2, 0}, {1, look.stretch, 1})
+        .AddComponent<engine::Animator>();
     float headY = 0.1f + bodyHeight + 0.22f;
     Part(root, "Head", look.head == Head::Ball ? m.ball : m.cube, look.headColor, {0, headY, 0});
     // Eyes face +z, so a figure shows which way it goes.
@@ -112,13 +121,38 @@ void BuildFigure(engine::SceneObject& root, int id) {
     }
 }
 
+// The holder is the runner: a body that turns only about y and keeps its height, a capsule about the course's
+// ring height (y -0.5 to 0.5), and the runner block, which is its own physical copy so items (triggers) report
+// through PhysicalCloneRef. The trail waits for the first tap. Its first child receives the figure, with its
+// feet on the floor at y -0.5.
+void BuildHolder(engine::SceneObject& root) {
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotationX |
+                        engine::RigidbodyConstraints::FreezeRotationZ);
+    auto& collider = root.AddComponent<engine::CapsuleCollider>(0.35f, 1.0f);
+    collider.friction = 0.1f;
+    collider.bounciness = 0.5f;
+    auto& block = root.AddComponent<BlockManager>();
+    block.blockType = BlockManager::kRunner;
+    block.body = &body;
+    auto& record = root.AddComponent<Qarv::PhysicalClone>();
+    record.block = &block;
+    block.physicalClone = &record;
+    root.AddComponent<Qarv::PhysicalCloneRef>().physicalClone = &record;
+    auto& trail = root.AddComponent<engine::TrailRenderer>();
+    trail.emitting = false;
+    trail.time = 0.6f;
+    trail.startWidth = 0.5f;
+    trail.startColor = {1.0f, 1.0f, 1.0f, 0.8f};
+    block.trail = &trail;
+    engine::CreateObject("Figure", &root).transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
+}
+
 }  // namespace
 
 void RegisterStickTemplates() {
-    // The holder's first child receives the figure; the holder is what moves.
-    engine::Templates::Register(kStickHolderTemplate, [](engine::SceneObject& root) {
-        engine::CreateObject("Figure", &root);
-    });
+    engine::Templates::Register(kStickHolderTemplate, BuildHolder);
     for (int id = 0; id < kStickFigureCount; ++id)
         engine::Templates::Register(PlayerController::kStickTemplatePrefix + std::to_string(id),
                                     [id](engine::SceneObject& root) { BuildFigure(root, id); });

@@ -1,7 +1,8 @@
 #pragma once
-// The player figures ("3rd/Stick/Stick_0" to "Stick_29") and the holder a figure is placed in. Each figure is
-// built from procedural meshes: a body, a head and, for most, an accessory, in colours and shapes that differ from
-// figure to figure, standing on its origin about 1.2 units tall and facing +z.
+// The player figures ("3rd/Stick/Stick_0" to "Stick_29") and the holder a figure is placed in, which is the
+// runner's physics block. Each figure is built from procedural meshes: a body (with the figure's animator), a
+// head and, for most, an accessory, in colours and shapes that differ from figure to figure, standing on its
+// origin about 1.2 units tall and facing +z.
 namespace content {
 
 inline constexpr const char* kStickHolderTemplate = "Qarv/Prefabs/StickHolder";

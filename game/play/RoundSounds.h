@@ -1,6 +1,6 @@
 #pragma once
 // What level play asks of the sound and music player: the player's sound switch, the music mode, the two music
-// tracks and the win and fail effects. The sound manager implements it and installs itself with Set; until one
+// tracks, the win and fail effects and the runner mode's tap, collect, record and hit effects. The sound manager implements it and installs itself with Set; until one
 // is installed the silent player answers: all sound off, no music mode, nothing plays.
 //
 // Music is started only while the switch is all on (0) and the music mode is above 0; MusicAllowed says so.
@@ -9,7 +9,9 @@ namespace Qarv {
 class RoundSounds {
 public:
     enum class Music { Menu, Level };
-    enum class Effect { Win, Fail };
+    // Win and Fail end a round; Tap, Collect, Record and Hit are the runner mode's tap, collected item, passed
+    // record and obstacle hit.
+    enum class Effect { Win, Fail, Tap, Collect, Record, Hit };
 
     virtual ~RoundSounds() = default;
 

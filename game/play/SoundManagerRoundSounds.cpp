@@ -41,7 +41,18 @@ void SoundManagerRoundSounds::ResumeMusic() {
 }
 
 void SoundManagerRoundSounds::PlayEffect(Effect effect, bool ignoreLimit, bool shareVolume, float volume) {
-    if (auto* m = Manager()) m->PlaySound(effect == Effect::Win ? m->winSound : m->failSound, ignoreLimit, shareVolume, volume);
+    auto* m = Manager();
+    if (!m) return;
+    const std::shared_ptr<Sound>* sound = &m->failSound;
+    switch (effect) {
+        case Effect::Win: sound = &m->winSound; break;
+        case Effect::Fail: sound = &m->failSound; break;
+        case Effect::Tap: sound = &m->tapSound; break;
+        case Effect::Collect: sound = &m->collectSound; break;
+        case Effect::Record: sound = &m->recordSound; break;
+        case Effect::Hit: sound = &m->hitSound; break;
+    }
+    m->PlaySound(*sound, ignoreLimit, shareVolume, volume);
 }
 
 void SoundManagerRoundSounds::Install() {

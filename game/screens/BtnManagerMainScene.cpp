@@ -32,11 +32,6 @@ void Tint(engine::ui::Image* image, const glm::vec4& color) {
     if (image) image->color = color;
 }
 
-// Until the game modes can take the player to their help's world, the help button only says so.
-void ContinueModeToWorld(Qarv::GamePacker& mode) {
-    engine::log::Warn("game mode {} not available: continue to its help's world", mode.modeName);
-}
-
 }  // namespace
 
 bool BtnManager::MainSceneClick() {
@@ -106,7 +101,7 @@ bool BtnManager::MainSceneClick() {
         case 48: panels->HideHelp(); return true;
         case 49:
             if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
-                ContinueModeToWorld(*mode);
+                mode->ContinueToWorld();
             } else {
                 round->ShowHelpStep(0);
                 panels->gameState = -1;

@@ -37,7 +37,7 @@ protected:
         Qarv::RoundServices::Reset();
         Qarv::RoundSounds::Set(nullptr);
         Qarv::VersusRace::Set(nullptr);
-        Qarv::GamePacker::currentMode.Reset();
+        Qarv::GamePacker::ResetStatics();
         Velmar::I18N::ResetClassState();
     }
     void Boot() {

@@ -1,6 +1,8 @@
 #include <set>
 #include <tuple>
 
+#include "content/SmashCoinTuning.h"
+#include "content/WorldList.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/media/ParticleSystem.h"
@@ -88,15 +90,15 @@ TEST_F(MainSceneTest, TheFirstWorldsContentAndModeArePlaced) {
     EXPECT_NE(Qarv::GamePacker::currentMode.Get(), nullptr);
     // The world list decides how many worlds the game offers.
     EXPECT_EQ(GlobalGameHelper::highestWorldIndex, Pc().worldConfig->WorldCount() - 1);
-    EXPECT_TRUE(Pc().worldConfig->GetWorld(2)->isArcadeMode);
+    EXPECT_TRUE(Pc().worldConfig->GetWorld(content::kArcadeWorld)->isArcadeMode);
 }
 
 TEST_F(MainSceneTest, TheCameraWidensForATallScreen) {
     Boot();
     CameraLens* lens = GlobalGameHelper::mainCameraLens ? GlobalGameHelper::mainCameraLens() : nullptr;
     ASSERT_NE(lens, nullptr);
-    // 540 x 960 is narrower than 3:4, so the view is taller than the authored 7.
-    EXPECT_GT(lens->OrthographicSize(), 7.0f);
+    // 540 x 960 is narrower than 3:4, so the view is taller than the authored one.
+    EXPECT_GT(lens->OrthographicSize(), content::kSmashCoinTuning.cameraSize);
     EXPECT_LE(lens->OrthographicSize(), 11.5f);
 }
 

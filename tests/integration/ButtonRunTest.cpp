@@ -1,7 +1,10 @@
 // The real binary, started as a player starts it (no --scene), driven by an input script that presses the
-// on-screen buttons where they are: from the intro through the loading screen to the home menu, a round played to
-// its result, and home again.
+// on-screen buttons where they are: from the intro through the loading screen to the home menu, a round of level 1
+// won by the runner's recorded taps, its result, and home again.
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 
 #include "content/MainSceneFixture.h"
 #include "content/scenes/MainScene.h"
+#include "content/templates/LoadScreen.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HitTest.h"
@@ -17,6 +21,34 @@
 #include "support/TempDir.h"
 
 namespace {
+
+// The taps that win level 1 of world 0, recorded from the main scene's start (first the play button, then the
+// runner's taps), and the frame time they were recorded at.
+const std::filesystem::path kWinScript =
+    std::filesystem::path(__FILE__).parent_path() / "data" / "runner_win_world0_level1.txt";
+constexpr double kRecordedDt = 0.016667;
+// Six such frames are five physics steps: taps moved by whole cycles of six frames meet the course exactly as it
+// was recorded.
+constexpr int kPhysicsCycleFrames = 6;
+
+struct RecordedTap {
+    double time;
+    std::string rest;  // "tap X Y"
+};
+
+std::vector<RecordedTap> ReadTaps(const std::filesystem::path& file) {
+    std::vector<RecordedTap> taps;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        RecordedTap tap;
+        words >> tap.time;
+        std::getline(words >> std::ws, tap.rest);
+        taps.push_back(tap);
+    }
+    return taps;
+}
 
 // A screen point in the input script's terms: pixels from the top-left corner.
 struct ScriptPoint {
@@ -56,25 +88,27 @@ TEST_F(ButtonRun, FromTheIntroThroughARoundAndHomeByTheOnScreenButtons) {
     ASSERT_EQ(engine::Screen::Width(), 540);
     ASSERT_EQ(engine::Screen::Height(), 960);
     ScriptPoint play = ButtonAt("HomePanel/BtnPlay");
-    Pc().StartRound();
-    Frames(1);
-    glm::vec2 laneAt{270.0f, 380.0f};
-    EXPECT_EQ(engine::ui::Raycast(laneAt), nullptr) << "the round's taps land on the game, not on a button";
-    ScriptPoint lane = ToScript(laneAt);
     Mc().ShowPanel(MainController::kResultKind);
     Frames(1);
     ScriptPoint home = ButtonAt("ResultPanel/Card/BtnHome");
 
-    // The intro's loading screen brings up the home menu within about a second; five taps win level 1.
+    // The intro's loading screen stays up for its first load; the recorded round starts once it is gone.
+    std::vector<RecordedTap> taps = ReadTaps(kWinScript);
+    ASSERT_GE(taps.size(), 2u) << kWinScript;
+    double upFor = content::LoadScreenValues::firstLoadExtraMs / 1000.0 + 0.5;
+    int cycles = static_cast<int>(std::ceil(upFor / (kPhysicsCycleFrames * kRecordedDt)));
+    double shift = cycles * kPhysicsCycleFrames * kRecordedDt;
+    taps.front().rest = fmt::format("tap {} {}", play.x, play.y);  // the recording starts with the play button
+    std::string script = "# the home menu is up, its loading screen gone; then the recorded round\n";
+    for (const RecordedTap& tap : taps) script += fmt::format("{:.4f} {}\n", tap.time + shift, tap.rest);
+    double homeAt = taps.back().time + shift + 6.0;  // the win, and the result panel 1.5 s later
+    script += fmt::format("{:.4f} tap {} {}\n", homeAt, home.x, home.y);
     TempDir data;
-    std::string script = "# the home menu is up by now\n";
-    script += fmt::format("2.00 tap {} {}\n", play.x, play.y);
-    for (int i = 0; i < 5; ++i) script += fmt::format("{:.2f} tap {} {}\n", 2.6 + 0.5 * i, lane.x, lane.y);
-    script += fmt::format("7.50 tap {} {}\n", home.x, home.y);
     std::ofstream(data / "input.txt") << script;
 
-    auto r = RunTavik("--headless --frames 600 --data-dir " + data.Path().string() + " --input " +
-                      (data / "input.txt").string());
+    long frames = static_cast<long>((homeAt + 1.0) / kRecordedDt);
+    auto r = RunTavik(fmt::format("--headless --frames {} --fixed-dt {} --data-dir {} --input {}", frames, kRecordedDt,
+                                  data.Path().string(), (data / "input.txt").string()));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     ExpectInOrder(r.output, {
                                 "scene IntroScene loaded",
@@ -83,14 +117,15 @@ TEST_F(ButtonRun, FromTheIntroThroughARoundAndHomeByTheOnScreenButtons) {
                                 "panels: home",
                                 "loading screen: MainScene loaded after",
                                 "button BtnPlay pressed: MainScene id 2",
-                                "round 1 started: world 0 level 1 target 5",
-                                "round 1 won",
+                                "round 1 started: world 0 level 1",
+                                "round 1 won: world 0 level 1",
                                 "panels: result",
                                 "result panel: won",
                                 "button BtnHome pressed: MainScene id 1",
                                 "panels: home",
-                                "finished after 600 frames in scene MainScene",
+                                fmt::format("finished after {} frames in scene MainScene", frames),
                             });
+    EXPECT_FALSE(r.Has("button BtnAgain")) << "no tap of the round reached the result panel";
     EXPECT_FALSE(r.Has("[error]")) << r.output;
     EXPECT_FALSE(r.Has("[warning]")) << r.output;
 }

@@ -1,9 +1,13 @@
-// One level played through the real components of the game's "MainScene": the round start, the first tap, the
-// points, the win at the target, the round end, the result panel with its play-time coins, the record on disk and
-// a restart; and a round lost when the figure falls behind the camera.
+// One level played through the real components of the game's "MainScene" and its runner mode: the round start,
+// the first tap, the distance points, the win at the target, the round end, the result panel with its play-time
+// coins, the record on disk and a restart; and a round lost when the runner falls behind the camera.
 #include "content/MainSceneFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/TextLabel.h"
+#include "game/play/BlockManager.h"
+#include "game/play/GameSmashCoin.h"
 #include "game/screens/LevelSceneController.h"
+#include "game/state/ScoreManager.h"
 #include "game/state/SoundManager.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
@@ -12,7 +16,12 @@ using engine::Settings;
 
 namespace {
 
-class RoundLoop : public MainSceneTest {};
+class RoundLoop : public MainSceneTest {
+protected:
+    Qarv::GameSmashCoin& Mode() { return *dynamic_cast<Qarv::GameSmashCoin*>(Qarv::GamePacker::currentMode.Get()); }
+    // The points still missing to the target, as the course would pay them.
+    void ScoreTheRest() { ScoreManager::Instance->AddScore(PlayerController::targetScore - ScoreManager::Instance->GetScore()); }
+};
 
 TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     Boot();
@@ -20,24 +29,24 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     Pc().StartRound();  // what the play button does
     ASSERT_EQ(Mc().gameState, 2);
     EXPECT_EQ(Pc().levelLabel->text, "00-01");
-    EXPECT_EQ(Pc().remainingLabel->text, "5");
+    EXPECT_EQ(Pc().remainingLabel->text, "550");
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
     EXPECT_TRUE(PanelOn(MainController::kHudPanel));
-    ASSERT_TRUE(Pc().stick);  // the mode placed the player's figure
+    ASSERT_TRUE(Pc().stick);  // the mode placed the runner
+    EXPECT_EQ(Mode().status, 0);
     Seconds(0.3f);
 
-    // Five taps, a few seconds apart, push the figure on and score the level's five points.
-    const char* remaining[] = {"4", "3", "2", "1", "0"};
+    // The first tap sends the runner off; the distance it gains counts down the points to go.
     float start = Pc().stick->transform().LocalPosition().z;
-    for (int tap = 0; tap < 5; ++tap) {
-        Tap();
-        EXPECT_EQ(Pc().remainingLabel->text, remaining[tap]) << "tap " << tap;
-        if (tap < 4) {
-            EXPECT_EQ(Mc().gameState, 1);
-            Seconds(2.6f);
-        }
-    }
-    EXPECT_GT(Pc().stick->transform().LocalPosition().z, start);
+    Tap();
+    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mode().status, 1);
+    Seconds(1.0f);
+    EXPECT_GT(Pc().stick->transform().LocalPosition().z, start + 1.0f);
+    EXPECT_LT(std::stoi(Pc().remainingLabel->text), 550);
+    MainController::playTime = 10.5f;  // ten and a half seconds of play so far
+    ScoreTheRest();
+    EXPECT_EQ(Pc().remainingLabel->text, "0");
     EXPECT_EQ(Pc().roundWon, 1);
     EXPECT_EQ(Mc().gameState, -1);
 
@@ -57,7 +66,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     EXPECT_EQ(Mc().gameState, 2);
     EXPECT_EQ(Pc().roundSerial, 2);
     EXPECT_EQ(PlayerController::level, 1);  // a restart replays the level just won
-    EXPECT_EQ(Pc().remainingLabel->text, "5");
+    EXPECT_EQ(Pc().remainingLabel->text, "550");
     EXPECT_FALSE(PanelOn(MainController::kResultPanel));
 }
 
@@ -70,19 +79,20 @@ TEST_F(RoundLoop, TheFirstTapStartsTheLevelMusicAndTheResultTheMenuMusic) {
     Tap();
     EXPECT_EQ(sound.musicSource->clip, sound.levelMusic->clip);
     EXPECT_TRUE(sound.IsMusicPlaying());
-    for (int i = 0; i < 4; ++i) Tap();  // the level's five points
+    ScoreTheRest();
     Seconds(1.6f);
     ASSERT_TRUE(PanelOn(MainController::kResultPanel));
     EXPECT_EQ(sound.musicSource->clip, sound.menuMusic->clip);
     EXPECT_TRUE(sound.IsMusicPlaying());
 }
 
-TEST_F(RoundLoop, AFigureLeftBehindLosesTheRound) {
+TEST_F(RoundLoop, ARunnerLeftBehindLosesTheRound) {
     Boot();
     Pc().StartRound();
     Seconds(0.3f);
     Tap();
-    // Without further taps the figure slides back; the camera never moves back, so it is left far behind.
+    // Turned round, the runner keeps its lowest speed away from the course; the camera never moves back.
+    Mode().runner->body->SetVelocity({0.0f, 0.0f, -4.0f});
     for (int i = 0; i < 60 && Mc().gameState == 1; ++i) Seconds(0.5f);
     EXPECT_EQ(Mc().gameState, -1);
     EXPECT_EQ(Pc().roundWon, 0);

@@ -57,7 +57,8 @@ public:
         calls.push_back("resume");
     }
     void PlayEffect(Effect effect, bool ignoreLimit, bool, float) override {
-        calls.push_back(std::string(effect == Effect::Win ? "win" : "fail") + (ignoreLimit ? " always" : ""));
+        static const char* const names[] = {"win", "fail", "tap", "collect", "record", "hit"};
+        calls.push_back(std::string(names[static_cast<int>(effect)]) + (ignoreLimit ? " always" : ""));
     }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };

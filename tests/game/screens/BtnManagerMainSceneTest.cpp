@@ -303,21 +303,31 @@ TEST_F(MainSceneButtons, HelpPagesAndNext) {
     EXPECT_FALSE(Mc().helpRoot->ActiveSelf());
     EXPECT_TRUE(PanelOn(MainController::kLobbyPanel));
 
-    // A running mode takes the player to its help's world: not there yet, and said so.
+    // A running mode plays its help again from level 1 of this world.
     Pc().helpStep = 3;
     Mc().gameState = 1;
     Mc().startReady = 0;
-    {
-        engine::log::ScopedLogCapture log;
-        Press("BtnHelp", 49);
-        EXPECT_TRUE(log.Contains("not available"));
-    }
-    EXPECT_EQ(Pc().helpStep, 3);
-    EXPECT_EQ(Mc().gameState, 1);
+    int serial = Pc().roundSerial;
+    Press("BtnHelp", 49);
+    EXPECT_TRUE(Mode().helpActive);
+    EXPECT_EQ(Pc().roundSerial, serial + 1);
+    EXPECT_EQ(Mc().gameState, 2);
+
+    // A help of another world is played there: the main scene comes again, in that world.
+    Mode().helpCode = -11;
+    Mc().gameState = 1;
+    Press("BtnHelp", 49);
+    EXPECT_EQ(Settings::GetInt("World", 0), 1);
+    EXPECT_EQ(Qarv::GamePacker::pendingHelpWorld, 1);
+    EXPECT_EQ(E().ActiveScene().Name(), "MainScene");
+    Frames(1);  // the scene anew, started
 
     // With no mode, next puts the help back to its first step and opens the play button (the round itself
     // needs a mode to start).
     Qarv::GamePacker::currentMode.Reset();
+    Pc().helpStep = 3;
+    Mc().gameState = 1;
+    Mc().startReady = 0;
     Press("BtnHelp", 49);
     EXPECT_EQ(Pc().helpStep, 0);
     EXPECT_EQ(Mc().gameState, -1);

@@ -93,6 +93,7 @@ TEST_F(SceneButtons, TheLoadingScreenTakesTheMainAndCharacterScenesOnly) {
     };
     BootWithSound();
     LoadSceneManager& loader = MakeLoader();
+    EXPECT_TRUE(static_cast<bool>(Qarv::GamePacker::loadScene)) << "a mode's reload goes the buttons' way";
     for (auto c : {Case{"StickScene", true}, {"MainScene", true}, {"LevelScene", false}, {"StoreScene", false},
                    {"IntroScene", false}}) {
         SCOPED_TRACE(c.target);

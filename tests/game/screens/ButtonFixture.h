@@ -150,6 +150,7 @@ protected:
         SoundManager::ResetStatics();
         LoadSceneManager::ResetStatics();
         LevelSceneController::ResetStatics();
+        Qarv::GamePacker::ResetStatics();
     }
 
     // The main scene with its first frame run, a sound manager kept across loads and the configured links.
