@@ -217,14 +217,14 @@ void BuildResult(Node panel, MainController& mc) {
                           .Get<engine::ui::TextLabel>();
     mc.arcadeResultGroup = &arcade.Object();
     Node level = card.Ui("LevelResult", Place::Top({0, -330}, {900, 200}));
-    for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold);
+    for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
     mc.levelResultGroup = &level.Object();
-    CaptionButton(card, "BtnAgain", Place::At({0, -160}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
+    CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
     CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = 1}, kInk, "^home", 48);
     CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = 12}, kInk, "^share", 48);
-    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -380}, {360, 120}), {.buttonId = 49}, kBlue,
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -310}, {360, 120}), {.buttonId = 49}, kBlue,
                                    "^help", 44).Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -380}, {360, 120}), {.targetCode = 2},
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -310}, {360, 120}), {.targetCode = 2},
                                          kOrange, "^characters", 44).Object();
     mc.winColor = kGold;
     mc.loseColor = kRed;
