@@ -11,11 +11,18 @@
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace content {
 
 void RegisterAll() {
     auto& e = engine::Engine::Get();
+    // One line per scene switch makes a run's log read as the player's way through the game.
+    static bool loadsLogged = false;
+    if (!loadsLogged) {
+        e.OnSceneLoaded([](engine::Scene& scene) { engine::log::Info("scene {} loaded", scene.Name()); });
+        loadsLogged = true;
+    }
     RegisterTranslations();
     RegisterLoadScreenImage();
     RegisterLoadScreen();
@@ -29,6 +36,6 @@ void RegisterAll() {
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }
 
-std::string FirstScene() { return kMainScene; }
+std::string FirstScene() { return kIntroScene; }
 
 }  // namespace content

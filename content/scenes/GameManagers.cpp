@@ -18,13 +18,21 @@ const glm::vec4 kThemeColors[] = {
     Rgb(0x3D5A80), Rgb(0x5B8E7D), Rgb(0x8E6C8A), Rgb(0xB5685A), Rgb(0x4F6D7A), Rgb(0x7A8450), Rgb(0x6A5D9E),
 };
 
+// The game's store page (entry 1 on the Android side, entry 0 elsewhere) and the links its buttons open by
+// index: 0 the intro's link, 1 and 2 the store screen's two links.
+const char* const kStoreUrls[] = {"https://tavik.example/store", "https://tavik.example/store/android"};
+const char* const kLinkUrls[] = {"https://tavik.example", "https://tavik.example/more-games",
+                                 "https://tavik.example/community"};
+
 }  // namespace
 
 void AddGameManagers() {
     Root("GlobalHelper").Add<GlobalHelper>();
     auto& helper = Root("GlobalGameHelper").Add<GlobalGameHelper>();
     helper.themeColors.assign(std::begin(kThemeColors), std::end(kThemeColors));
-    Root("TavikGlobalConfig").Add<TavikGlobalConfig>();
+    auto& config = Root("TavikGlobalConfig").Add<TavikGlobalConfig>();
+    config.storeUrls.assign(std::begin(kStoreUrls), std::end(kStoreUrls));
+    config.linkUrls.assign(std::begin(kLinkUrls), std::end(kLinkUrls));
     Root("TavikGlobalManager").Add<TavikGlobalManager>();
     Root("ScoreManager").Add<ScoreManager>();
     AddSoundManager(Root("SoundManager").Object());

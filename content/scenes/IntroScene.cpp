@@ -1,6 +1,7 @@
 #include "content/scenes/IntroScene.h"
 
 #include "content/Translations.h"
+#include "content/scenes/GameManagers.h"
 #include "content/templates/LoadScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,9 @@
 namespace content {
 
 void BuildIntroScene(engine::Scene&) {
+    // The game starts here, so the long-lived managers start here too; the copies the later scenes carry
+    // remove themselves.
+    AddGameManagers();
     AddTranslations(engine::CreateObject("I18N"));
     engine::SceneObject* screen = engine::Templates::Instantiate(kLoadScreenTemplate);
     if (!screen) return;  // logged by the templates; the scene stays without a way on

@@ -1,6 +1,6 @@
 #pragma once
-// "IntroScene": the scene the game starts in. It holds the translations and the loading screen, which loads the
-// home scene at once; the loading screen stays for the whole run.
+// "IntroScene": the scene the game starts in. It holds the long-lived managers, the translations and the loading
+// screen, which loads the home scene at once; the managers and the loading screen stay for the whole run.
 namespace engine {
 class Scene;
 }

@@ -7,7 +7,6 @@
 #include "content/Translations.h"
 #include "content/WorldList.h"
 #include "content/scenes/GameManagers.h"
-#include "content/scenes/StandInButtons.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
@@ -58,6 +57,8 @@ constexpr float kLaneLength = 90.0f;
 constexpr float kLaneAhead = 25.0f;  // the lane's centre ahead of the rig
 constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
+// Fourteen languages fit the list's viewport one above the other.
+constexpr float kLanguageRowHeight = 84.0f;
 
 LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return {size, color, anchor};
@@ -129,19 +130,24 @@ void BuildHome(Node panel, PlayerController& pc) {
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, menu[i].name, Place::At({(i % 2) * 480.0f - 240.0f, -220.0f - (i / 2) * 170.0f}, {440, 140}),
                       menu[i].numbers, menu[i].color, menu[i].caption, 48);
+    // The bar along the bottom: the sound switch shows its state as an icon, the others a caption.
+    Node sound = CaptionButton(panel, "BtnSound", Place::Bottom({-432, 120}, {190, 150}),
+                               {.buttonId = 15, .soundMode = 0}, kInk, "^sound", 28);
+    sound->FindChild("Text")->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -45});
+    sound.Image("Image", Place::At({0, 18}, {84, 84}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
     const struct {
         const char* name;
         const char* caption;
         ButtonNumbers numbers;
     } bar[] = {
-        {"BtnSettings", "^sound_on", {.buttonId = 10}},
-        {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
+        {"BtnLanguage", "^language", {.panelKind = MainController::kLanguageKind}},
         {"BtnShare", "^share", {.buttonId = 12}},
-        {"BtnRate", "^rate", {.buttonId = 13}},
+        {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
+        {"BtnSettings", "^settings", {.buttonId = 10}},
     };
     for (int i = 0; i < 4; ++i)
-        CaptionButton(panel, bar[i].name, Place::Bottom({i * 250.0f - 375.0f, 120.0f}, {230, 120}), bar[i].numbers,
-                      kInk, bar[i].caption, 34);
+        CaptionButton(panel, bar[i].name, Place::Bottom({(i + 1) * 216.0f - 432.0f, 120.0f}, {190, 150}),
+                      bar[i].numbers, kInk, bar[i].caption, 28);
 }
 
 void BuildHud(Node panel, PlayerController& pc) {
@@ -211,43 +217,47 @@ void BuildResult(Node panel, MainController& mc) {
                           .Get<engine::ui::TextLabel>();
     mc.arcadeResultGroup = &arcade.Object();
     Node level = card.Ui("LevelResult", Place::Top({0, -330}, {900, 200}));
-    for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold);
+    for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
     mc.levelResultGroup = &level.Object();
-    CaptionButton(card, "BtnAgain", Place::At({0, -160}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
+    CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
     CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = 1}, kInk, "^home", 48);
     CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = 12}, kInk, "^share", 48);
-    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -380}, {360, 120}), {.buttonId = 49}, kBlue,
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -310}, {360, 120}), {.buttonId = 49}, kBlue,
                                    "^help", 44).Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -380}, {360, 120}), {.targetCode = 2},
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -310}, {360, 120}), {.targetCode = 2},
                                          kOrange, "^characters", 44).Object();
     mc.winColor = kGold;
     mc.loseColor = kRed;
 }
 
 void BuildOverlay(Node panel) {
+    // The dim backdrop takes the taps meant for what lies under the overlay.
+    panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {800, 760}), kCard);
-    CaptionButton(card, "BtnSound", Place::Top({0, -80}, {600, 140}), {.buttonId = 15}, kBlue, "^sound_on", 52)
-        .Image("Image", Corner({0, 0.5f}, {20, 0}, {100, 100}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
-    CaptionButton(card, "BtnLanguage", Place::Top({0, -260}, {600, 140}), {.panelKind = MainController::kLanguageKind},
+    card.Label("Title", "^settings", Place::Top({0, -40}, {740, 120}), Text(72));
+    CaptionButton(card, "BtnLanguage", Place::Top({0, -200}, {600, 140}), {.panelKind = MainController::kLanguageKind},
                   kBlue, "^language", 52);
+    CaptionButton(card, "BtnRate", Place::Top({0, -370}, {600, 140}), {.buttonId = 13}, kBlue, "^rate", 52);
     CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = 100}, kGrey, "^close", 48);
 }
 
 void BuildLanguageList(Node panel, MainController& mc) {
-    Node card = panel.Image("Card", Place::At({0, 0}, {820, 1400}), kCard);
-    card.Label("Title", "^language", Place::Top({0, -40}, {760, 120}), Text(72));
-    Node viewport = card.Ui("Viewport", Place::At({0, 0}, {720, 1040}));
+    panel.Image("Dim", Place::Fill(), kDim);
+    Node card = panel.Image("Card", Place::At({0, 0}, {820, 1560}), kCard);
+    card.Label("Title", "^language", Place::Top({0, -30}, {760, 110}), Text(64));
+    Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));
     viewport.Add<engine::ui::RectMask>();
-    viewport.Ui("Content", Place::Fill());
-    CaptionButton(card, "BtnClose", Place::Bottom({0, 50}, {400, 120}), {.buttonId = 599}, kGrey, "^close", 48);
+    mc.languageRows = &viewport.Ui("Content", Place::Fill()).Object();
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}), {.buttonId = 599}, kGrey, "^close", 48);
     mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
         Node row(root);
-        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 140};
+        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 76};
         row.Add<engine::ui::Image>().color = kBlue;
         row.Add<engine::ui::Button>();
         row.Add<BtnManager>();
-        row.Label("Text", "", Place::Fill(), Text(56));
+        row.Label("Text", "", Place::Fill(), Text(44));
     });
+    mc.languageRowHeight = kLanguageRowHeight;
     mc.currentLanguageColor = kGold;
 }
 
@@ -354,7 +364,6 @@ void BuildMainScene(engine::Scene&) {
     mc.coinsLabel = &coinBar.Label("Coins", "00", Place::Fill(10), Text(64, kGold, TextAnchor::MiddleRight))
                          .Get<engine::ui::TextLabel>();
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
-    WireStandInButtons(canvas.Object());
 }
 
 }  // namespace content

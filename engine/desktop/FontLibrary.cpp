@@ -78,15 +78,15 @@ int FontLibrary::Load(const std::vector<FontFaceSpec>& faces) {
         if (font) TTF_CloseFont(font);
     open_.clear();
     faces_.clear();
-    for (const auto& spec : faces) {
-        auto path = Locate(spec.family, spec.knownPaths);
+    for (const auto& face : faces) {
+        auto path = Locate(face.family, face.knownPaths);
         if (!path) {
             log::Warn("font '{}' not found (Debian package {}); its characters fall back to the other fonts",
-                      spec.family, spec.package);
+                      face.family, face.package);
             continue;
         }
-        log::Info("font '{}' from {}", spec.family, path->string());
-        faces_.push_back(Face{spec.family, *path});
+        log::Info("font '{}' from {}", face.family, path->string());
+        faces_.push_back(Face{face.family, *path});
     }
     if (faces_.empty()) log::Error("no font found: texts are not drawn");
     return FaceCount();

@@ -13,6 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/play/GamePacker.h"
+#include "game/screens/BtnManager.h"
 #include "game/state/KeepFirstInstance.h"
 
 namespace {
@@ -39,7 +41,11 @@ double LoadSceneManager::LoadTimer::ElapsedMs() const {
     return (end - startedAt_) * 1000.0;
 }
 
-void LoadSceneManager::Awake() { ClaimFirstInstance(Instance, *this); }
+void LoadSceneManager::Awake() {
+    if (!ClaimFirstInstance(Instance, *this)) return;
+    // A game mode that reloads the main scene goes the way every button does.
+    Qarv::GamePacker::loadScene = [](const std::string& sceneName) { BtnManager::LoadSceneByName(sceneName); };
+}
 
 void LoadSceneManager::Start() { LoadScene(defaultScene); }
 

@@ -40,6 +40,21 @@ void TweenMaterialColor(engine::MeshRenderer& renderer, glm::vec4 color, float s
         [material](glm::vec4 v) { material->color = engine::Color(v.r, v.g, v.b, v.a); }, color, seconds);
 }
 
+const char* KindName(int kind) {
+    switch (kind) {
+        case MainController::kHomeKind: return "home";
+        case MainController::kResultKind: return "result";
+        case MainController::kContinueOfferKind: return "continue offer";
+        case MainController::kOverlayKind: return "overlay";
+        case MainController::kLanguageKind: return "language list";
+        case MainController::kModeHelpKind: return "mode help";
+        case MainController::kLobbyKind: return "two-player lobby";
+        case MainController::kNameEntryKind: return "two-player name";
+        case MainController::kRoomKind: return "two-player room";
+        default: return "round layer only";
+    }
+}
+
 }  // namespace
 
 void MainController::Awake() { ClaimFirstInstance(Instance, *this, false); }
@@ -105,6 +120,7 @@ void MainController::ApplyPanelLayout(int kind) {
 }
 
 void MainController::ShowPanel(int kind) {
+    engine::log::Info("panels: {}", KindName(kind));
     bool overlay = kind == kOverlayKind || kind == kLanguageKind;
     // 1. everything but the in-round layer goes, unless an overlay opens on top
     if (!overlay) HidePanels();
@@ -143,6 +159,7 @@ void MainController::ShowPanel(int kind) {
                 HidePanels(kOverlayPanel);
                 ApplyPanelLayout(lastPanelKind);
                 SetPanelState(kLanguagePanel);
+                FillLanguageRows();
                 break;
             case kLobbyKind:
                 if (Settings::GetInt(kP2PRuleReadKey, 0) != 0) {

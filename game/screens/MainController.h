@@ -121,6 +121,9 @@ public:
     glm::vec4 winColor{1.0f};
     glm::vec4 loseColor{1.0f};
     engine::Template languageButtonTemplate;
+    // Where the language rows go. Until the list scrolls as a paged cell list, every language is one row here,
+    // centred on the parent.
+    engine::Ref<engine::SceneObject> languageRows;
     float languageRowHeight = 160.0f;
     glm::vec4 currentLanguageColor{1.0f};
 
@@ -152,6 +155,9 @@ public:
     // onto the scene's background. Nothing when no theme colours are set.
     void TweenThemeColor(int index, float seconds);
     void RearmStart() { startReady = 1; }
+    // One row per language of the translation file under languageRows, in the file's order: its own name in
+    // capitals, button id 600 plus its place; the current language's row tinted and not clickable.
+    void FillLanguageRows();
 
 private:
     engine::SceneObject* Panel(int index) const;

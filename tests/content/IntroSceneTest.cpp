@@ -14,36 +14,59 @@
 #include "engine/ui/TextLabel.h"
 #include "game/screens/LoadSceneManager.h"
 #include "game/uikit/I18N.h"
-#include "support/EngineFixture.h"
+#include "content/MainSceneFixture.h"
+#include "game/state/SoundManager.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class IntroScene : public EngineTest {
+// The intro scene starts the whole game, managers and all, so it runs in a fresh data folder.
+class IntroScene : public MainSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Velmar::I18N::ResetClassState();
+        MainSceneTest::SetUp();
         LoadSceneManager::ResetStatics();
-        content::RegisterAll();
-        // The home scene is built elsewhere; until it is part of the content a stand-in with the translations and
-        // a marker takes its place here.
-        if (!E().HasScene("MainScene")) {
-            E().RegisterScene("MainScene", [](engine::Scene&) {
-                content::AddTranslations(engine::CreateObject("I18N"));
-                engine::CreateObject("StandInHome");
-            });
-            registeredStandIn_ = true;
-        }
+        SoundManager::ResetStatics();
     }
     void TearDown() override {
-        Velmar::I18N::ResetClassState();
+        MainSceneTest::TearDown();
         LoadSceneManager::ResetStatics();
-        EngineTest::TearDown();
+        SoundManager::ResetStatics();
     }
-    bool registeredStandIn_ = false;
+    void WaitForTheHomeScene() {
+        for (int i = 0; i < 600 && (!LoadSceneManager::Instance || LoadSceneManager::Instance->isLoading); ++i)
+            Frames(1, kDt);
+    }
 };
+
+TEST_F(IntroScene, TheGameStartsHereWithManagersThatStayForTheWholeRun) {
+    EXPECT_EQ(content::FirstScene(), content::kIntroScene);
+    ASSERT_TRUE(E().LoadSceneNow(content::FirstScene()));
+    Frames(1, kDt);
+    GlobalHelper* helper = GlobalHelper::Instance.Get();
+    SoundManager* sound = SoundManager::Instance.Get();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(GlobalGameHelper::Instance.Get(), nullptr);
+    ASSERT_NE(TavikGlobalConfig::Instance.Get(), nullptr);
+    ASSERT_NE(ScoreManager::Instance.Get(), nullptr);
+    EXPECT_EQ(helper->gameObject().GetScene(), &E().KeptScene());
+    EXPECT_EQ(sound->gameObject().GetScene(), &E().KeptScene());
+    EXPECT_FALSE(TavikGlobalConfig::Current().linkUrls.empty());
+
+    WaitForTheHomeScene();
+    Frames(1, kDt);
+    ASSERT_EQ(E().ActiveScene().Name(), content::kMainScene);
+    // The main scene's own copies went; the first instances carry on.
+    EXPECT_EQ(GlobalHelper::Instance.Get(), helper);
+    EXPECT_EQ(SoundManager::Instance.Get(), sound);
+    EXPECT_EQ(E().FindComponents<GlobalHelper>(true).size(), 1u);
+    EXPECT_EQ(E().FindComponents<SoundManager>(true).size(), 1u);
+    EXPECT_EQ(E().FindComponents<TavikGlobalConfig>(true).size(), 1u);
+    EXPECT_TRUE(MainController::Instance);
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+}
 
 TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
     engine::Settings::SetString("game_language", "DE");
@@ -64,9 +87,6 @@ TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
         ++frames;
     }
     EXPECT_EQ(E().ActiveScene().Name(), "MainScene");
-    if (registeredStandIn_) {
-        EXPECT_NE(E().FindObject("StandInHome"), nullptr);
-    }
     EXPECT_EQ(loader->loadCount, 1);
     EXPECT_EQ(loader->percentText->text, "100%");
     EXPECT_FALSE(loader->loadingPanel->ActiveSelf());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/Content.h"
+#include "content/scenes/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/ui/SimulatedInput.h"
 #include "game/play/GamePacker.h"
@@ -36,11 +37,11 @@ protected:
         Qarv::RoundServices::Reset();
         Qarv::RoundSounds::Set(nullptr);
         Qarv::VersusRace::Set(nullptr);
-        Qarv::GamePacker::currentMode.Reset();
+        Qarv::GamePacker::ResetStatics();
         Velmar::I18N::ResetClassState();
     }
     void Boot() {
-        ASSERT_TRUE(E().LoadSceneNow(content::FirstScene()));
+        ASSERT_TRUE(E().LoadSceneNow(content::kMainScene));
         Frames(1);
     }
     void Seconds(float s) { Frames(static_cast<int>(std::ceil(s * 60.0f))); }

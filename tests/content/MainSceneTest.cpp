@@ -16,9 +16,8 @@
 
 namespace {
 
-TEST_F(MainSceneTest, TheGameStartsInTheMainSceneWithoutComplaint) {
+TEST_F(MainSceneTest, TheMainSceneStartsWithoutComplaint) {
     engine::log::ScopedLogCapture log;
-    EXPECT_EQ(content::FirstScene(), "MainScene");
     Boot();
     Frames(10);
     for (const auto& line : log.Lines()) {

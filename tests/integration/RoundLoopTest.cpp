@@ -1,10 +1,6 @@
 // One level played through the real components of the game's "MainScene" and its runner mode: the round start,
 // the first tap, the distance points, the win at the target, the round end, the result panel with its play-time
 // coins, the record on disk and a restart; and a round lost when the runner falls behind the camera.
-#include <sys/wait.h>
-
-#include <cstdio>
-
 #include "content/MainSceneFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/TextLabel.h"
@@ -13,6 +9,7 @@
 #include "game/screens/LevelSceneController.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/SoundManager.h"
+#include "support/RunTavik.h"
 #include "support/TempDir.h"
 
 using engine::Settings;
@@ -105,22 +102,14 @@ TEST_F(RoundLoop, ARunnerLeftBehindLosesTheRound) {
     EXPECT_EQ(LevelFileBytes().substr(0, 6), "1,1,1,");  // one attempt at the frontier, no progress
 }
 
-TEST(HeadlessGame, BootsIntoTheMainSceneAndStaysQuiet) {
+TEST(HeadlessGame, BootsThroughTheIntroIntoTheMainSceneAndStaysQuiet) {
     TempDir data;
-    std::string cmd = std::string(TAVIK_BINARY) + " --headless --frames 300 --data-dir " + data.Path().string() +
-                      " 2>&1";
-    std::string output;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
-    int status = ::pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
-    EXPECT_NE(output.find("after 300 frames in scene MainScene"), std::string::npos) << output;
-    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
-    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    auto r = RunTavik("--headless --frames 300 --data-dir " + data.Path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(r.Has("scene IntroScene loaded")) << r.output;
+    EXPECT_TRUE(r.Has("after 300 frames in scene MainScene")) << r.output;
+    EXPECT_FALSE(r.Has("[error]")) << r.output;
+    EXPECT_FALSE(r.Has("[warning]")) << r.output;
 }
 
 }  // namespace

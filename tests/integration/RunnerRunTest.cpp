@@ -1,6 +1,6 @@
 // The real binary, headless from "MainScene" with a fresh data folder, plays level 1 of world 0 from an input
 // script of taps: one script wins it (and the progress is on disk afterwards), another runs into a deadly
-// object. The scripts were recorded from the content tests' autopilot; RunnerCourseTest replays them in the
+// object. It starts there, not at the intro, because the scripts' times count from that scene's start. The scripts were recorded from the content tests' autopilot; RunnerCourseTest replays them in the
 // test process and says when they must be written anew.
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ namespace {
 const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_path() / "data";
 
 RunResult PlayScript(const TempDir& data, const char* script) {
-    return RunTavik("--headless --frames 4200 --fixed-dt 0.016667 --data-dir " + data.Path().string() + " --input " +
-                    (kScripts / script).string());
+    return RunTavik("--headless --scene MainScene --frames 4200 --fixed-dt 0.016667 --data-dir " +
+                    data.Path().string() + " --input " + (kScripts / script).string());
 }
 
 int StoredInt(const std::filesystem::path& file, const char* key) {

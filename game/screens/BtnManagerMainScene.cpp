@@ -1,0 +1,276 @@
+// BtnManager: the buttons of the main scene: panels, the round, the continue offer, hints, sound, language and
+// two-player play.
+#include "engine/core/Log.h"
+#include "engine/platform/GamesService.h"
+#include "engine/store/Settings.h"
+#include "engine/tween/TweenRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/play/GamePacker.h"
+#include "game/play/PlayerController.h"
+#include "game/play/RoundServices.h"
+#include "game/screens/BtnManager.h"
+#include "game/screens/ButtonServices.h"
+#include "game/screens/MainController.h"
+#include "game/screens/VersusSession.h"
+#include "game/state/GlobalGameHelper.h"
+#include "game/state/GlobalHelper.h"
+#include "game/state/SoundManager.h"
+#include "game/state/TavikGlobalConfig.h"
+#include "game/uikit/I18N.h"
+
+namespace {
+
+// The image of the button with `id` inside the hint offer (the coin and the video offer carry 51 and 52).
+engine::ui::Image* HintOfferImage(engine::SceneObject* offer, int id) {
+    if (!offer) return nullptr;
+    for (BtnManager* b : offer->GetComponentsInChildren<BtnManager>(true))
+        if (b->buttonId == id) return b->gameObject().GetComponent<engine::ui::Image>();
+    return nullptr;
+}
+
+void Tint(engine::ui::Image* image, const glm::vec4& color) {
+    if (image) image->color = color;
+}
+
+}  // namespace
+
+bool BtnManager::MainSceneClick() {
+    MainController* panels = MainController::Instance.Get();
+    PlayerController* round = PlayerController::Instance.Get();
+    if (panelKind >= 0) {
+        if (!panels) return false;
+        return MainScenePanelKind(*panels);
+    }
+    // Every id but these few works on the in-level panels and the round.
+    switch (buttonId) {
+        case 11:
+            engine::log::Info("leaderboards asked for");
+            engine::platform::Games().ShowLeaderboards();
+            return true;
+        case 12: StartRoutine(ShareRequestRoutine()); return true;
+        case 13: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
+        case 15: return SoundSwitch();
+        default: break;
+    }
+    if (!panels || !round) {
+        engine::log::Warn("button {}: the main scene has no round or panels", gameObject().Name());
+        return true;
+    }
+    auto& session = VersusSession::Current();
+    switch (buttonId) {
+        case 1:
+            panels->gameState = -1;
+            panels->ShowPanel(MainController::kHomeKind);
+            return true;
+        case 2:
+            if (panels->startReady <= 0) return true;
+            if (round->versusMode <= 0) {
+                round->StartRound();
+            } else if (session.SessionMode() == 0) {
+                session.ResetVersusRound();
+            } else if (session.SessionMode() == 1) {
+                if (session.HostsRoom()) session.ResetRoomToSelf();
+                else session.EnterRoom();
+            }
+            return true;
+        case 10: panels->ShowPanel(MainController::kOverlayKind); return true;
+        case 20:
+            StopContinueOffer(*panels);
+            panels->EndContinueOffer();
+            return true;
+        case 21:
+            StopContinueOffer(*panels);
+            // Without a video to show the offer would stay up with its countdown stopped: it ends instead.
+            if (!GlobalHelper::IsRewardedVideoReady() || !ButtonServices::ShowRewardedVideo(0))
+                panels->EndContinueOffer();
+            return true;
+        case 22: {
+            StopContinueOffer(*panels);
+            int price = TavikGlobalConfig::Current().continuePrice;
+            float before = round->continuesUsed;
+            if (GlobalHelper::GetCoins() >= price) round->ContinueRound();
+            // The coins go only for a continue that happened.
+            if (round->continuesUsed > before) panels->AddCoins(-price);
+            else panels->EndContinueOffer();
+            return true;
+        }
+        case 47:
+            panels->HideHelp();
+            panels->ShowPanel(MainController::kLobbyKind);
+            return true;
+        case 48: panels->HideHelp(); return true;
+        case 49:
+            if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
+                mode->ContinueToWorld();
+            } else {
+                round->ShowHelpStep(0);
+                panels->gameState = -1;
+                panels->startReady = 1;
+                round->StartRound();
+            }
+            return true;
+        case 50: return HintClick(*panels, *round);
+        case 51: return HintsForCoins(*panels, *round);
+        case 52:
+            if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
+            return true;
+        case 79: round->OnResultButton("Restart"); return true;
+        case 80: round->HandleSpareButton(); return true;
+        case 98:
+            session.SetSessionMode(0);
+            panels->ShowPanel(MainController::kLobbyKind);
+            return true;
+        case 99: return LeaveRace(*panels);
+        case 100:
+            round->versusMode = 1;
+            session.ResetVersusRound();
+            return true;
+        case 101: {
+            round->versusMode = 1;
+            std::string room = session.RoomText();
+            if (!room.empty()) session.ShowRoomText(room);
+            panels->ShowPanel(MainController::kNameEntryKind);
+            return true;
+        }
+        case 102:
+            panels->ShowPanel(MainController::kRoomKind);
+            session.CreateRoom();
+            return true;
+        case 103: session.JoinRoom(); return true;
+        case 104: session.ShareRoomInvite(); return true;
+        case 105: session.StartMatchIfPeers(); return true;
+        case 599:
+            // The language list has no drag lock to release until it becomes a scrolled cell list.
+            CloseOverlay();
+            return true;
+        default: break;
+    }
+    if (buttonId >= 600 && buttonId <= 700) return ChooseLanguage();
+    return true;  // an id the main scene does not know does nothing
+}
+
+bool BtnManager::MainScenePanelKind(MainController& panels) {
+    if (panelKind == MainController::kHomeKind) {
+        if (PlayerController* round = PlayerController::Instance.Get()) round->versusMode = 0;
+    } else if (panelKind == MainController::kLobbyKind) {
+        StopRace(panels);
+    } else if (panelKind == 100) {
+        CloseOverlay();
+        return false;
+    }
+    panels.ShowPanel(panelKind);
+    return false;
+}
+
+void BtnManager::StopRace(MainController& panels) {
+    VersusSession::Current().StopRace();
+    panels.gameState = -1;
+}
+
+void BtnManager::StopContinueOffer(MainController& panels) {
+    for (engine::ui::Image* image : {panels.offerRing.Get(), panels.offerSecondImage.Get()}) {
+        if (!image) continue;
+        engine::tween::Pause(*image);
+        image->StopAllRoutines();
+    }
+}
+
+bool BtnManager::SoundSwitch() {
+    SoundManager* sound = SoundManager::Instance.Get();
+    if (!sound) {
+        engine::log::Warn("sound switch: no sound manager");
+        return true;
+    }
+    int state = sound->SwitchSound();
+    RefreshSoundButtons();
+    // The player's choice outlives a crash.
+    engine::Settings::Save();
+    engine::log::Info("sound switch: {}", SoundSpriteName(state));
+    return true;
+}
+
+bool BtnManager::HintClick(MainController& panels, PlayerController& round) {
+    // The hint button clicks only once a hint is really taken.
+    soundMode = 0;
+    engine::SceneObject* offer = round.hintOfferPanel.Get();
+    if (offer && offer->ActiveSelf()) {
+        offer->SetActive(false);
+        CloseOverlay();
+        return false;
+    }
+    if (panels.gameState < 1 || round.hintGate < 0) return true;
+    const int world = PlayerController::world;
+    const int level = PlayerController::level;
+    if (statics_.hintWorld == world && statics_.hintLevel == level) {
+        round.OnResultButton("Skip");
+        return false;
+    }
+    bool free = world == 0 && level >= 0 && level <= 4;
+    const auto& config = TavikGlobalConfig::Current();
+    if (!free && engine::Settings::GetInt(PlayerController::kHintTotalKey, 0) < 1) {
+        if (offer) offer->SetActive(true);
+        panels.SetPanelState(MainController::kRoundLayerPanel);
+        round.AddHints(0);
+        bool coinsShort = GlobalHelper::GetCoins() < config.hintPrice;
+        if (panels.hintColors.size() >= 2) {
+            Tint(HintOfferImage(offer, 51), coinsShort ? panels.hintLackColor : panels.hintColors[1]);
+            Tint(HintOfferImage(offer, 52),
+                 GlobalHelper::IsRewardedVideoReady() ? panels.hintColors[0] : panels.hintLackColor);
+        }
+        return false;
+    }
+    soundMode = 2;
+    statics_.hintWorld = world;
+    statics_.hintLevel = level;
+    if (!free) round.AddHints(-1);
+    if (level == PlayerController::reachedLevel) {
+        GlobalHelper::SaveLevelRecord(world, level, level + 1, 0, 1);
+        Qarv::RoundServices::PushCloudProgress(2);
+    }
+    engine::log::Info("hint taken: world {} level {}{}", world, level, free ? " (free)" : "");
+    round.OnResultButton("Hint");
+    return true;
+}
+
+bool BtnManager::HintsForCoins(MainController& panels, PlayerController& round) {
+    const auto& config = TavikGlobalConfig::Current();
+    if (GlobalHelper::GetCoins() >= config.hintPrice) {
+        panels.AddCoins(-config.hintPrice);
+        round.AddHints(config.hintPackAmount);
+    }
+    if (GlobalHelper::GetCoins() < config.hintPrice)
+        Tint(HintOfferImage(round.hintOfferPanel.Get(), 51), panels.hintLackColor);
+    return true;
+}
+
+bool BtnManager::LeaveRace(MainController& panels) {
+    StopRace(panels);
+    auto& session = VersusSession::Current();
+    if (session.SessionMode() != 1) {
+        panels.ShowPanel(MainController::kLobbyKind);
+    } else if (session.PeerCount() == 0) {
+        session.SetSessionMode(0);
+        panels.ShowPanel(MainController::kLobbyKind);
+    } else if (session.HostsRoom()) {
+        panels.ShowPanel(MainController::kRoomKind);
+    } else {
+        session.SendPeerMessageNextFrame("-10", -1, "");
+        session.SetSessionMode(0);
+        panels.ShowPanel(MainController::kLobbyKind);
+    }
+    return true;
+}
+
+bool BtnManager::ChooseLanguage() {
+    Velmar::I18N* i18n = Velmar::I18N::Instance();
+    std::size_t entry = static_cast<std::size_t>(buttonId - 600);
+    // A row beyond the translation file's languages names no language.
+    if (!i18n || entry >= i18n->_languages.size()) {
+        engine::log::Warn("language row {} names no language", buttonId);
+        return false;
+    }
+    i18n->SetLanguage(i18n->_languages[entry]);
+    engine::log::Info("language: {}", Velmar::GameLanguageName(i18n->_gameLang));
+    CloseOverlay();
+    return true;
+}

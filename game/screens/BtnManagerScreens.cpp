@@ -1,0 +1,123 @@
+// BtnManager: the buttons of the intro, character choice, store and world and level choice scenes.
+#include "engine/core/Log.h"
+#include "engine/store/Settings.h"
+#include "engine/ui/Image.h"
+#include "game/play/PlayerController.h"
+#include "game/play/RoundServices.h"
+#include "game/screens/BtnManager.h"
+#include "game/screens/ButtonServices.h"
+#include "game/screens/LevelChoice.h"
+#include "game/screens/LevelSceneController.h"
+#include "game/screens/StickChoice.h"
+#include "game/screens/StoreScreen.h"
+#include "game/state/GlobalGameHelper.h"
+#include "game/state/GlobalHelper.h"
+
+using engine::Settings;
+
+bool BtnManager::IntroSceneClick() {
+    switch (buttonId) {
+        case 13: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); break;
+        case 3: OpenLink(kSoundCreditsUrl, "sound credits"); break;
+        case 2: OpenConfiguredLink(0); break;
+        default: break;
+    }
+    return true;
+}
+
+bool BtnManager::StickSceneClick() {
+    auto& screen = StickChoice::Current();
+    if (buttonId > 98) {
+        // Without the screen there is no shown stick to choose, nor coins and a list to buy it with.
+        if (!StickChoice::Installed()) {
+            engine::log::Warn("character choice not available: button {}", buttonId);
+            return true;
+        }
+        // A press on a page that is still gliding picks no stick.
+        if (screen.PagerSpeed() > 0.0f) return true;
+        PlayClick();
+        int stick = screen.CurrentStickId();
+        if (buttonId > 99) {
+            Settings::SetInt(PlayerController::kStickIdKey, stick);
+            Settings::Save();
+            LoadSceneByName(kMainScene);
+            return true;
+        }
+        int price = buttonArg >= 6 ? buttonArg : GlobalGameHelper::StickPrice(stick);
+        if (GlobalHelper::GetCoins() < price) {
+            screen.ShowVideoButton(0);
+            return true;
+        }
+        screen.ChangeCoins(-price);
+        std::string owned = screen.UnlockedSticks() + std::to_string(stick) + ",";
+        screen.SetUnlockedSticks(owned);
+        Settings::SetString(PlayerController::kStickUnlockedKey, owned);
+        Settings::Save();
+        screen.ShowStickActionButton(1, true);
+        Qarv::RoundServices::PushCloudProgress(0);
+        engine::log::Info("stick {} bought for {} coins", stick, price);
+        return true;
+    }
+    if (buttonId == 10) VideoForCoins();
+    return true;
+}
+
+bool BtnManager::StoreSceneClick() {
+    switch (buttonId) {
+        case 2:
+            ButtonServices::MergeCloudProgress();
+            StoreScreen::Current().MarkButtonDone(gameObject(), true);
+            break;
+        case 3:
+            for (int kind : {0, 1, 2}) Qarv::RoundServices::PushCloudProgress(kind);
+            StoreScreen::Current().MarkButtonDone(gameObject(), true);
+            break;
+        case 10: OpenConfiguredLink(buttonArg == 0 ? 1 : 2); break;
+        default: break;
+    }
+    return true;
+}
+
+bool BtnManager::LevelSceneClick() {
+    auto& screen = LevelChoice::Current();
+    switch (buttonId) {
+        case 0:
+            // A locked level answers with the reward sound, now and on every later press.
+            soundMode = -1;
+            PlayReward();
+            return false;
+        case 1: screen.SlideToPanel(0); break;
+        case 10: VideoForCoins(); break;
+        case 50:
+            Settings::SetInt(PlayerController::kWorldKey, buttonArg);
+            Settings::Save();
+            LevelSceneController::selectedWorld = buttonArg;
+            screen.SlideToPanel(1);
+            break;
+        case 51:
+            Settings::SetInt(PlayerController::kWorldKey, buttonArg);
+            Settings::Save();
+            LoadSceneByName(kMainScene);
+            break;
+        case 60:
+            if (buttonArg == 0 || screen.LevelPagerMoving()) {
+                soundMode = 0;
+                return false;
+            }
+            LevelSceneController::selectedLevel = buttonArg;
+            GlobalHelper::SaveLevelRecord(LevelSceneController::selectedWorld, buttonArg,
+                                          LevelSceneController::maxLevelReached,
+                                          LevelSceneController::levelRecordCount, 1);
+            LoadSceneByName(kMainScene);
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void BtnManager::VideoForCoins() {
+    if (auto* b = button.Get()) b->SetEnabled(false);
+    if (engine::SceneObject* child = gameObject().FindChild("Image"))
+        if (auto* image = child->GetComponent<engine::ui::Image>()) image->color = {1.0f, 1.0f, 1.0f, 0.25f};
+    ButtonServices::ShowRewardedVideo(0);
+}

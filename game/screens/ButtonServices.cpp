@@ -1,0 +1,20 @@
+#include "game/screens/ButtonServices.h"
+
+#include "engine/core/Log.h"
+
+bool ButtonServices::ShowRewardedVideo(int kind) {
+    if (!showRewardedVideo) {
+        engine::log::Warn("rewarded videos not available (reward {})", kind);
+        return false;
+    }
+    showRewardedVideo(kind);
+    return true;
+}
+
+void ButtonServices::MergeCloudProgress() {
+    if (!mergeCloudProgress) {
+        engine::log::Warn("cloud progress not available");
+        return;
+    }
+    mergeCloudProgress();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The single calls the buttons make into services other parts of the game provide: a rewarded video that pays a
+// reward kind, and the merge of the cloud copy of the progress into the local one. Each service installs its
+// call when it starts; while a call is empty the request is logged as not available and nothing happens.
+#include <functional>
+
+struct ButtonServices {
+    // Shows a rewarded video whose reward is `kind` (0 continue the round, 1 coins, 2 hints, 3 gift coins).
+    static inline std::function<void(int kind)> showRewardedVideo;
+    static inline std::function<void()> mergeCloudProgress;
+
+    static void Reset() {
+        showRewardedVideo = nullptr;
+        mergeCloudProgress = nullptr;
+    }
+    // False, with a log line, when no rewarded video can be shown this way.
+    static bool ShowRewardedVideo(int kind);
+    static void MergeCloudProgress();
+};

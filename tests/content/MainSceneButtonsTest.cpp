@@ -1,0 +1,169 @@
+// The buttons of the game's own "MainScene": the numbers each carries, and presses where they are on screen.
+#include <map>
+#include <string>
+
+#include "content/MainSceneFixture.h"
+#include "content/templates/GameSounds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "game/screens/BtnManager.h"
+#include "game/state/SoundManager.h"
+
+namespace {
+
+struct Numbers {
+    int buttonId = 0;
+    int targetCode = 0;
+    int panelKind = -1;
+    int soundMode = 1;
+    bool operator==(const Numbers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Numbers& n) {
+    return os << "{id " << n.buttonId << ", target " << n.targetCode << ", kind " << n.panelKind << ", sound "
+              << n.soundMode << "}";
+}
+
+class MainSceneButtons : public MainSceneTest {
+protected:
+    void TearDown() override {
+        MainSceneTest::TearDown();
+        SoundManager::ResetStatics();
+        BtnManager::ResetStatics();
+    }
+    engine::SceneObject& Canvas() { return *E().FindObject("Canvas"); }
+    engine::SceneObject& At(const std::string& path) {
+        engine::SceneObject* o = Canvas().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? *o : Canvas();
+    }
+    // A press and release on the middle of the element, as a finger would do it.
+    void PressOn(engine::SceneObject& object) {
+        glm::vec2 at = engine::ui::SimulatedInput::CenterOf(*object.GetComponent<engine::ui::RectTransform>());
+        engine::ui::SimulatedInput::Press(at);
+        Frames(1);
+        engine::ui::SimulatedInput::Release(at);
+        Frames(1);
+    }
+    void PressOn(const std::string& path) { PressOn(At(path)); }
+    std::string Text(const std::string& path) { return At(path).GetComponent<engine::ui::TextLabel>()->text; }
+};
+
+TEST_F(MainSceneButtons, EveryButtonCarriesTheNumbersOfItsAction) {
+    const std::map<std::string, Numbers> expected = {
+        {"HomePanel/BtnPlay", {2}},
+        {"HomePanel/BtnLevels", {0, 3}},
+        {"HomePanel/BtnCharacters", {0, 2}},
+        {"HomePanel/BtnStore", {0, 4}},
+        {"HomePanel/BtnTwoPlayers", {0, 0, MainController::kLobbyKind}},
+        {"HomePanel/BtnSound", {15, 0, -1, 0}},
+        {"HomePanel/BtnLanguage", {0, 0, MainController::kLanguageKind}},
+        {"HomePanel/BtnShare", {12}},
+        {"HomePanel/BtnLeaderboard", {11}},
+        {"HomePanel/BtnSettings", {10}},
+        {"Hud/TopBar/BtnHome", {1}},
+        {"Hud/BtnHint", {50}},
+        {"Hud/HintOffer/BtnHintCoins", {51}},
+        {"Hud/HintOffer/BtnHintVideo", {52}},
+        {"Hud/HintOffer/BtnClose", {50}},
+        {"ContinueOffer/Card/BtnAdvert", {21}},
+        {"ContinueOffer/Card/BtnCoins", {22}},
+        {"ContinueOffer/Card/BtnNoThanks", {20}},
+        {"ResultPanel/Card/BtnAgain", {79}},
+        {"ResultPanel/Card/BtnHome", {1}},
+        {"ResultPanel/Card/BtnShare", {12}},
+        {"ResultPanel/Card/BtnHelp", {49}},
+        {"ResultPanel/Card/BtnCharacters", {0, 2}},
+        {"OverlayPanel/Card/BtnLanguage", {0, 0, MainController::kLanguageKind}},
+        {"OverlayPanel/Card/BtnRate", {13}},
+        {"OverlayPanel/Card/BtnClose", {0, 0, 100}},
+        {"LanguagePanel/Card/BtnClose", {599}},
+        {"LobbyPanel/Card/BtnQuickMatch", {100}},
+        {"LobbyPanel/Card/BtnRooms", {101}},
+        {"LobbyPanel/Card/BtnBack", {0, 0, MainController::kHomeKind}},
+        {"NameEntryPanel/Card/BtnCreate", {102}},
+        {"NameEntryPanel/Card/BtnJoin", {103}},
+        {"NameEntryPanel/Card/BtnBack", {0, 0, MainController::kLobbyKind}},
+        {"RoomPanel/Card/BtnStart", {105}},
+        {"RoomPanel/Card/BtnInvite", {104}},
+        {"RoomPanel/Card/BtnLeave", {99}},
+        {"HelpPages/RulesPage/BtnOk", {47}},
+        {"HelpPages/LevelHelpPage/BtnClose", {48}},
+    };
+    Boot();
+    for (const auto& [path, numbers] : expected) {
+        auto* b = At(path).GetComponent<BtnManager>();
+        ASSERT_NE(b, nullptr) << path;
+        EXPECT_EQ((Numbers{b->buttonId, b->targetCode, b->panelKind, b->soundMode}), numbers) << path;
+        EXPECT_NE(b->gameObject().GetComponent<engine::ui::Button>(), nullptr) << path;
+    }
+    // No button is left out of the table.
+    EXPECT_EQ(Canvas().GetComponentsInChildren<BtnManager>(true).size(), expected.size());
+}
+
+TEST_F(MainSceneButtons, PlayAndHomeFromTheRound) {
+    Boot();
+    PressOn("HomePanel/BtnPlay");
+    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_FALSE(PanelOn(MainController::kHomePanel));
+    Tap();
+    EXPECT_EQ(Mc().gameState, 1);
+    PressOn("Hud/TopBar/BtnHome");
+    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+    EXPECT_FALSE(PanelOn(MainController::kHudPanel));
+}
+
+TEST_F(MainSceneButtons, TheSoundButtonShowsSoundOnMusicOffAndSoundOff) {
+    Boot();
+    auto& icon = *At("HomePanel/BtnSound/Image").GetComponent<engine::ui::Image>();
+    ASSERT_EQ(SoundManager::Instance->musicMode, content::kGameMusicMode);
+    EXPECT_EQ(icon.sprite, "Qarv/Images/Btn/Btn_SoundOn");
+    for (const char* sprite : {"Qarv/Images/Btn/Btn_MusicOff", "Qarv/Images/Btn/Btn_SoundOff",
+                               "Qarv/Images/Btn/Btn_SoundOn"}) {
+        PressOn("HomePanel/BtnSound");
+        EXPECT_EQ(icon.sprite, sprite);
+    }
+    EXPECT_EQ(engine::Settings::GetInt("Sound", 99), 0);
+}
+
+TEST_F(MainSceneButtons, TheSettingsOverlayOpensAndCloses) {
+    Boot();
+    PressOn("HomePanel/BtnSettings");
+    EXPECT_TRUE(PanelOn(MainController::kOverlayPanel));
+    Seconds(0.6f);  // it grows in
+    PressOn("OverlayPanel/Card/BtnClose");
+    EXPECT_FALSE(PanelOn(MainController::kOverlayPanel));
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+}
+
+TEST_F(MainSceneButtons, TheLanguageListSwitchesEveryLabel) {
+    Boot();
+    PressOn("HomePanel/BtnLanguage");
+    ASSERT_TRUE(PanelOn(MainController::kLanguagePanel));
+    Seconds(0.6f);  // it grows in
+    engine::SceneObject& rows = At("LanguagePanel/Card/Viewport/Content");
+    ASSERT_EQ(rows.ChildCount(), Velmar::kGameLanguageCount);
+    // Every row is on screen and takes its own press.
+    for (int i = 0; i < rows.ChildCount(); ++i) {
+        auto* rect = rows.Child(i)->GetComponent<engine::ui::RectTransform>();
+        engine::ui::Graphic* hit = engine::ui::Raycast(engine::ui::SimulatedInput::CenterOf(*rect));
+        ASSERT_NE(hit, nullptr) << i;
+        EXPECT_EQ(&hit->gameObject(), rows.Child(i)) << i;
+    }
+    EXPECT_EQ(rows.Child(3)->FindChild("Text")->GetComponent<engine::ui::TextLabel>()->text, "DEUTSCH");
+    // The list's backdrop covers the home menu: a press on the sound button beside the card switches nothing.
+    PressOn("HomePanel/BtnSound");
+    EXPECT_EQ(SoundManager::Instance->soundState, 0);
+    EXPECT_TRUE(PanelOn(MainController::kLanguagePanel));
+    PressOn(*rows.Child(3));
+    EXPECT_FALSE(PanelOn(MainController::kLanguagePanel));
+    EXPECT_EQ(engine::Settings::GetString("game_language"), "DE");
+    EXPECT_EQ(Text("HomePanel/BtnPlay/Text"), Velmar::I18N::Instance()->GetText("^play"));
+    EXPECT_NE(Text("HomePanel/BtnPlay/Text"), "Play");
+}
+
+}  // namespace
