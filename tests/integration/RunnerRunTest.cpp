@@ -1,7 +1,8 @@
 // The real binary, headless from "MainScene" with a fresh data folder, plays level 1 of world 0 from an input
 // script of taps: one script wins it (and the progress is on disk afterwards), another runs into a deadly
-// object. It starts there, not at the intro, because the scripts' times count from that scene's start. The scripts were recorded from the content tests' autopilot; RunnerCourseTest replays them in the
-// test process and says when they must be written anew.
+// object. It starts there, not at the intro, because the scripts' times count from that scene's start. The
+// scripts were recorded from the content tests' autopilot; RunnerCourseTest replays them in the test process and
+// says when they must be written anew.
 #include <gtest/gtest.h>
 
 #include <filesystem>
