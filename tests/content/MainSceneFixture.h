@@ -16,6 +16,7 @@
 #include "game/play/VersusRace.h"
 #include "game/screens/MainController.h"
 #include "game/state/StateFixture.h"
+#include "support/RoundStatics.h"
 #include "game/uikit/I18N.h"
 
 class MainSceneTest : public StateTest {
@@ -31,15 +32,7 @@ protected:
         StateTest::TearDown();
         ResetRoundState();
     }
-    static void ResetRoundState() {
-        PlayerController::ResetStatics();
-        MainController::ResetStatics();
-        Qarv::RoundServices::Reset();
-        Qarv::RoundSounds::Set(nullptr);
-        Qarv::VersusRace::Set(nullptr);
-        Qarv::GamePacker::ResetStatics();
-        Velmar::I18N::ResetClassState();
-    }
+    static void ResetRoundState() { ResetRoundStatics(); }
     void Boot() {
         ASSERT_TRUE(E().LoadSceneNow(content::kMainScene));
         Frames(1);

@@ -27,6 +27,7 @@
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
 #include "game/state/StateFixture.h"
+#include "support/RoundStatics.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 
@@ -123,15 +124,7 @@ protected:
         StateTest::TearDown();
         ResetRoundState();
     }
-    static void ResetRoundState() {
-        PlayerController::ResetStatics();
-        MainController::ResetStatics();
-        Qarv::RoundServices::Reset();
-        Qarv::RoundSounds::Set(nullptr);
-        Qarv::VersusRace::Set(nullptr);
-        Qarv::GamePacker::currentMode.Reset();
-        Velmar::I18N::ResetClassState();
-    }
+    static void ResetRoundState() { ResetRoundStatics(); }
     static void RegisterTemplates() {
         Velmar::TextResources::RegisterText(kTestTranslations,
                                             "KEY\tEN\n^success\tSuccess!\n^game_over\tGame over\n"
