@@ -4,8 +4,8 @@
 #
 # builds every .cpp under <folder> into a static library (an interface library when the folder holds headers
 # only, or does not exist yet; an executable with EXECUTABLE), named tavik_<folder with "/" as "_"> unless NAME
-# says otherwise. BELOW names the
-# layers it may use; LIBS the outside libraries. Both are public: who may use a layer may use what it uses.
+# says otherwise. BELOW names the layers it may use, LIBS the outside libraries. Both are public: who may use a
+# layer may use what it uses.
 #
 # Each library sees its headers through an include view of its own, build/<preset>/layers/<target>/<folder>,
 # a link to the source folder. A layer's include path holds its own view and the views of the layers below it,
