@@ -31,7 +31,9 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
 
-    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x"}) {
+    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x", "--window",
+                            "--window 960", "--window 960x", "--window x540", "--window 960x540x2", "--window 0x540",
+                            "--window -960x540", "--window 960X540", "--window 63x540", "--window 960x16385"}) {
         auto b = RunTavik(std::string("--headless ") + bad);
         EXPECT_EQ(b.exitCode, 2) << bad << "\n" << b.output;
     }
@@ -42,7 +44,7 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
 TEST(HeadlessRun, HelpListsTheOptions) {
     auto r = RunTavik("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture"})
+    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--window"})
         EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
 }
 
