@@ -49,8 +49,8 @@ TEST(HeadlessRun, TheWindowSizeIsTheScreenTheScriptTapsOn) {
                           Case{"", 480, 270, false}}) {
         TempDir data;
         std::ofstream(data / "tap.txt") << "0.5 tap " << c.x << " " << c.y << "\n";
-        auto r = RunTavik("--headless --scene MainScene --frames 60 " + c.window + " --data-dir " + data.Path().string() +
-                          " --input " + (data / "tap.txt").string());
+        auto r = RunTavik("--headless --scene MainScene --frames 60 " + c.window + " --data-dir " +
+                          data.Path().string() + " --input " + (data / "tap.txt").string());
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.Has("button BtnPlay pressed"), c.presses) << c.window << "\n" << r.output;
     }
