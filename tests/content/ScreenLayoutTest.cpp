@@ -7,51 +7,29 @@
 
 #include <fmt/format.h>
 
-#include "content/MainSceneFixture.h"
+#include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
-#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
-#include "game/screens/LoadSceneManager.h"
-#include "game/state/SoundManager.h"
 #include "support/LayoutFaults.h"
 
 namespace {
-
-struct WindowShape {
-    int width, height;
-};
-
-std::ostream& operator<<(std::ostream& os, const WindowShape& s) { return os << s.width << "x" << s.height; }
 
 // 9:16 (the phone's), 16:9 twice, 4:3 and square between, a 3:4 tablet and a very tall 9:21 phone.
 const WindowShape kShapes[] = {{540, 960}, {960, 540}, {1280, 720}, {1024, 768}, {800, 800},
                                {768, 1024}, {450, 1050}, {1080, 1920}};
 
-class ScreenLayout : public MainSceneTest, public ::testing::WithParamInterface<WindowShape> {
+class ScreenLayout : public WindowShapeTest {
 protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-        engine::Screen::SetSize(GetParam().width, GetParam().height);
-    }
-    void TearDown() override {
-        engine::Screen::SetSize(540, 960);
-        MainSceneTest::TearDown();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-    }
-
     // The screen as it stands has no fault, and shows (at least) these buttons, named by the end of their path.
     void ExpectSound(const std::string& screen, const std::vector<std::string>& buttons) {
         layout_check::LayoutCheck check;
-        for (const auto& fault : check.Faults()) ADD_FAILURE() << GetParam() << ", " << screen << ": " << fault;
+        for (const auto& fault : check.Faults()) ADD_FAILURE() << Shape() << ", " << screen << ": " << fault;
         std::vector<std::string> shown = check.Buttons();
         for (const auto& wanted : buttons) {
             bool there = std::any_of(shown.begin(), shown.end(), [&](const std::string& path) {
                 return path.size() >= wanted.size() && path.substr(path.size() - wanted.size()) == wanted;
             });
-            EXPECT_TRUE(there) << GetParam() << ", " << screen << ": " << wanted << " is not shown";
+            EXPECT_TRUE(there) << Shape() << ", " << screen << ": " << wanted << " is not shown";
         }
     }
     int ShownButtonsUnder(const std::string& part) {
@@ -67,7 +45,7 @@ protected:
     }
     // A tap on the play field: the middle of the screen, a little below the centre, where no button is.
     void TapField() {
-        glm::vec2 at{static_cast<float>(GetParam().width) * 0.5f, static_cast<float>(GetParam().height) * 0.4f};
+        glm::vec2 at{static_cast<float>(Shape().width) * 0.5f, static_cast<float>(Shape().height) * 0.4f};
         engine::ui::SimulatedInput::Press(at);
         Frames(1);
         engine::ui::SimulatedInput::Release(at);
@@ -98,7 +76,7 @@ TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {
     Click("OverlayPanel/Card/BtnLanguage");
     Seconds(0.7f);
     ExpectSound("language list", {"LanguagePanel/Card/BtnClose"});
-    EXPECT_EQ(ShownButtonsUnder("LanguagePanel/Card/Viewport/Content/"), Velmar::kGameLanguageCount) << GetParam();
+    EXPECT_EQ(ShownButtonsUnder("LanguagePanel/Card/Viewport/Content/"), Velmar::kGameLanguageCount) << Shape();
 
     Mc().ShowPanel(MainController::kHomeKind);
     Click("HomePanel/BtnTwoPlayers");  // the rules come first
@@ -145,9 +123,6 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     ExpectSound("level help", {"HelpPages/LevelHelpPage/BtnClose"});
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayout, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<WindowShape>& info) {
-                             return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayout, ::testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace

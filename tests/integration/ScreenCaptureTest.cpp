@@ -24,7 +24,7 @@
 #include <fmt/format.h>
 
 #include "CapturedPicture.h"
-#include "content/MainSceneFixture.h"
+#include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Time.h"
@@ -36,8 +36,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/LoadSceneManager.h"
-#include "game/state/SoundManager.h"
 #include "support/LayoutFaults.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
@@ -49,12 +47,6 @@ constexpr unsigned kSeed = 1234;  // the test fixture's seed of the engine's ran
 constexpr long kPhysicsCycleFrames = 6;
 const std::filesystem::path kLossScript =
     std::filesystem::path(__FILE__).parent_path() / "data" / "runner_loss_world0_level1.txt";
-
-struct WindowShape {
-    int width, height;
-};
-
-std::ostream& operator<<(std::ostream& os, const WindowShape& s) { return os << s.width << "x" << s.height; }
 
 // A point of a plain, opaque element where nothing else is drawn over it, and the colour it must show there.
 struct Sample {
@@ -196,22 +188,8 @@ private:
     std::vector<std::string> pressed_;
 };
 
-class ScreenCapture : public MainSceneTest, public ::testing::WithParamInterface<WindowShape> {
+class ScreenCapture : public WindowShapeTest {
 protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-        engine::Screen::SetSize(Shape().width, Shape().height);
-    }
-    void TearDown() override {
-        engine::Screen::SetSize(540, 960);
-        MainSceneTest::TearDown();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-    }
-    static const WindowShape& Shape() { return GetParam(); }
-
     // The stored settings the walk starts from, in the test's store and in a copy for the binary's data folder.
     void StartFrom(const std::vector<std::pair<std::string, int>>& values, const TempDir& binaryData) {
         for (const auto& [key, value] : values) engine::Settings::SetInt(key, value);
@@ -358,9 +336,7 @@ TEST_P(ScreenCapture, EveryScreenOnTheWayThroughALostRound) {
 // The phone's shape and two landscape windows; the layout test in tests/content goes through more shapes.
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenCapture,
                          ::testing::Values(WindowShape{540, 960}, WindowShape{960, 540}, WindowShape{1280, 720}),
-                         [](const ::testing::TestParamInfo<WindowShape>& info) {
-                             return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+                         ShapeName);
 
 }  // namespace
 #endif
