@@ -117,7 +117,7 @@ void MainController::ShowResult() {
             Qarv::RoundServices::ReportScore(perWorld ? PlayerController::world : 0, score);
         }
         bool early = GlobalHelper::interstitialCycle == -1 ? earlyInterstitial : false;
-        if (Qarv::RoundServices::checkRatePopups) Qarv::RoundServices::checkRatePopups();
+        Qarv::RoundServices::CheckRatePopups();
         GlobalHelper::CountPlay();
         int period = TavikGlobalConfig::InterstitialPeriod();
         if (GlobalHelper::GetAdDisabled() <= 0 && period < GlobalHelper::GetPlayTimes() &&
