@@ -114,7 +114,7 @@ Node CaptionButton(Node parent, const std::string& name, const Place& place, But
 void BuildHome(Node panel, PlayerController& pc) {
     pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
     panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
-    panel.Label("Tagline", "^tap_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
+    panel.Label("Tagline", "^tap_play_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
     CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = 2}, kGreen, "^play", 96);
     const struct {
         const char* name;

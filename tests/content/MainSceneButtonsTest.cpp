@@ -117,6 +117,22 @@ TEST_F(MainSceneButtons, PlayAndHomeFromTheRound) {
     EXPECT_FALSE(PanelOn(MainController::kHudPanel));
 }
 
+TEST_F(MainSceneButtons, TheHomeTaglineSendsThePlayerToThePlayButtonAsATapElsewhereStartsNothing) {
+    Boot();
+    PressOn("HomePanel/Tagline");
+    PressOn("HomePanel/Title");
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+    EXPECT_NE(Mc().gameState, 2);
+    using Velmar::GameLanguage;
+    for (GameLanguage lang : {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR,
+                              GameLanguage::ES, GameLanguage::RU, GameLanguage::JP}) {
+        Velmar::I18N::Instance()->SetLanguage(lang);
+        std::string play = Text("HomePanel/BtnPlay/Text");
+        EXPECT_NE(Text("HomePanel/Tagline").find(play), std::string::npos)
+            << Velmar::GameLanguageName(lang) << ": \"" << Text("HomePanel/Tagline") << "\" names no \"" << play << "\"";
+    }
+}
+
 TEST_F(MainSceneButtons, TheSoundButtonShowsSoundOnMusicOffAndSoundOff) {
     Boot();
     auto& icon = *At("HomePanel/BtnSound/Image").GetComponent<engine::ui::Image>();
