@@ -204,7 +204,7 @@ void BuildResult(Node panel, MainController& mc) {
     Node card = panel.Image("Card", Place::At({0, -60}, {940, 1180}), kCard);
     mc.resultTitle = &card.Label("Title", "", Place::Top({0, -50}, {900, 170}), Text(120))
                           .Get<engine::ui::TextLabel>();
-    mc.resultCaption = &card.Label("Caption", "~  ~  ~", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
+    mc.resultCaption = &card.Label("Caption", "", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
                             .Get<engine::ui::TextLabel>();
     Node arcade = card.Ui("ArcadeResult", Place::Top({0, -320}, {900, 360}));
     arcade.Label("HighCaption", "^score", Place::At({-220, 100}, {400, 70}), Text(44, kGrey));
@@ -364,6 +364,8 @@ void BuildMainScene(engine::Scene&) {
     Node coinBar = canvas.Image("CoinBar", Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
     mc.coinsLabel = &coinBar.Label("Coins", "00", Place::Fill(10), Text(64, kGold, TextAnchor::MiddleRight))
                          .Get<engine::ui::TextLabel>();
+    // Coins won rise towards the coin total and fade just below it, over every panel.
+    mc.coinPopupLayer = &canvas.Ui("CoinPopups", Corner({1, 1}, {-170, -320}, {0, 0})).Object();
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
 }
 

@@ -29,7 +29,7 @@ const GameLanguage kComplete[] = {GameLanguage::EN, GameLanguage::ZH, GameLangua
 // Keys the game's own code asks for by name; the rest are authored on scene labels.
 const char* const kKeysTheCodeUses[] = {
     "^language_name", "^success", "^game_over", "^high_score", "^high_score_now", "^help_0", "^winner",
-    "^failed", "^play_with_me", "^room_404", "^room_id",
+    "^failed", "^play_with_me", "^room_404", "^room_id", "^level_cleared", "^points_left",
 };
 
 Velmar::LanguageFile ReadShippedFile() {
