@@ -10,6 +10,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/media/Camera.h"
 #include "engine/media/MeshBuilder.h"
 #include "engine/media/MeshFilter.h"
@@ -59,6 +60,15 @@ constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
 // Fourteen languages fit the list's viewport one above the other.
 constexpr float kLanguageRowHeight = 84.0f;
+
+// The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
+// sight. The home menu has none: there the key does nothing.
+const char* const kBackButtons[] = {
+    "Hud/TopBar/BtnHome",          "Hud/HintOffer/BtnClose",      "ContinueOffer/Card/BtnNoThanks",
+    "ResultPanel/Card/BtnHome",    "OverlayPanel/Card/BtnClose",  "LanguagePanel/Card/BtnClose",
+    "LobbyPanel/Card/BtnBack",     "NameEntryPanel/Card/BtnBack", "RoomPanel/Card/BtnLeave",
+    "HelpPages/RulesPage/BtnOk",   "HelpPages/LevelHelpPage/BtnClose",
+};
 
 LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return {size, color, anchor};
@@ -366,6 +376,11 @@ void BuildMainScene(engine::Scene&) {
                          .Get<engine::ui::TextLabel>();
     // Coins won rise towards the coin total and fade just below it, over every panel.
     mc.coinPopupLayer = &canvas.Ui("CoinPopups", Corner({1, 1}, {-170, -320}, {0, 0})).Object();
+    for (const char* path : kBackButtons) {
+        engine::SceneObject* button = canvas->Find(path);
+        if (auto* numbers = button ? button->GetComponent<BtnManager>() : nullptr) numbers->backKey = true;
+        else engine::log::Error("main scene: no back button {}", path);
+    }
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
 }
 
