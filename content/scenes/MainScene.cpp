@@ -273,8 +273,9 @@ void BuildLanguageList(Node panel, MainController& mc) {
 
 void BuildModeHelp(Node panel, PlayerController& pc) {
     // Along the bottom edge, below the runner: the course comes down the screen towards it from above.
-    Node card = panel.Image("HelpCard", Place::Bottom({0, 30}, {1000, 260}), kCard);
-    pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(24), Text(44)).Get<engine::ui::TextLabel>();
+    // Low enough to stay under the runner in a landscape window too.
+    Node card = panel.Image("HelpCard", Place::Bottom({0, 30}, {1040, 200}), kCard);
+    pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(16), Text(36)).Get<engine::ui::TextLabel>();
     pc.helpObject = &panel.Image("TapHint", Place::At({0, -100}, {160, 160}), Rgb(0xFFFFFF, 0.8f),
                                  "Qarv/Images/Ui/Finger").Object();
 }
