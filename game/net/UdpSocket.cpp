@@ -1,0 +1,110 @@
+#include "game/net/UdpSocket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace net {
+
+namespace {
+
+sockaddr_in ToSockaddr(const Endpoint& e) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(e.ip);
+    a.sin_port = htons(e.port);
+    return a;
+}
+
+Endpoint FromSockaddr(const sockaddr_in& a) { return Endpoint{ntohl(a.sin_addr.s_addr), ntohs(a.sin_port)}; }
+
+}  // namespace
+
+UdpSocket::UdpSocket(std::uint32_t address, std::uint16_t port, std::string* error) {
+    int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        if (error) *error = std::strerror(errno);
+        return;
+    }
+    sockaddr_in a = ToSockaddr(Endpoint{address, port});
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        if (error) *error = std::strerror(errno);
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+UdpSocket::~UdpSocket() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Endpoint UdpSocket::Local() const {
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    if (fd_ < 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0) return {};
+    return FromSockaddr(a);
+}
+
+bool UdpSocket::SendTo(const Endpoint& to, std::string_view bytes) const {
+    if (fd_ < 0) return false;
+    sockaddr_in a = ToSockaddr(to);
+    ssize_t sent = ::sendto(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    return sent == static_cast<ssize_t>(bytes.size());
+}
+
+UdpSocket::ReceiveResult UdpSocket::ReceiveFrom(std::string& buffer, std::size_t& length, Endpoint& from) const {
+    sockaddr_in a{};
+    socklen_t len = sizeof a;
+    ssize_t got =
+        ::recvfrom(fd_, buffer.data(), buffer.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&a), &len);
+    if (got < 0) {
+        // Nothing waiting, a signal, or the error a refused earlier send leaves behind: none ends the loop.
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED ||
+            errno == EHOSTUNREACH || errno == ENETUNREACH || errno == EMSGSIZE)
+            return ReceiveResult::Nothing;
+        return ReceiveResult::Fatal;
+    }
+    if (static_cast<std::size_t>(got) > buffer.size()) return ReceiveResult::Nothing;  // longer than any message
+    length = static_cast<std::size_t>(got);
+    from = FromSockaddr(a);
+    return ReceiveResult::Datagram;
+}
+
+std::optional<std::uint32_t> ResolveIpv4(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+    std::optional<std::uint32_t> ip;
+    for (addrinfo* p = found; p; p = p->ai_next) {
+        if (p->ai_family == AF_INET) {
+            ip = ntohl(reinterpret_cast<sockaddr_in*>(p->ai_addr)->sin_addr.s_addr);
+            break;
+        }
+    }
+    ::freeaddrinfo(found);
+    return ip;
+}
+
+std::optional<std::uint32_t> LocalAddressToward(const Endpoint& to) {
+    int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::nullopt;
+    sockaddr_in a = ToSockaddr(to);
+    std::optional<std::uint32_t> ip;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        sockaddr_in local{};
+        socklen_t len = sizeof local;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) == 0) ip = ntohl(local.sin_addr.s_addr);
+    }
+    ::close(fd);
+    return ip;
+}
+
+}  // namespace net
