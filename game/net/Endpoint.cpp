@@ -63,4 +63,15 @@ std::optional<Endpoint> ParseAddressText(std::string_view text) {
     return MakeEndpoint(text.substr(0, comma), text.substr(comma + 1));
 }
 
+std::optional<HostPort> ParseHostPort(std::string_view text) {
+    auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    std::string_view portText = text.substr(colon + 1);
+    auto port = engine::text::ParseInt(portText);
+    if (portText.empty() || portText.front() == '+' || !port || *port < 1 || *port > 65535) return std::nullopt;
+    std::string_view host = text.substr(0, colon);
+    if (host.find_first_of(" \t:") != std::string_view::npos) return std::nullopt;
+    return HostPort{std::string(host), *port};
+}
+
 }  // namespace net

@@ -31,4 +31,11 @@ std::optional<Endpoint> ParseAddressText(std::string_view text);
 // "ip" "port" as separate fields, with the same checks.
 std::optional<Endpoint> MakeEndpoint(std::string_view ip, std::string_view port);
 
+// "HOST:PORT" as given on a command line: a non-empty host (a name or a dotted quad) and a port of 1-65535.
+struct HostPort {
+    std::string host;
+    int port = 0;
+};
+std::optional<HostPort> ParseHostPort(std::string_view text);
+
 }  // namespace net
