@@ -169,6 +169,7 @@ bool TavikP2PNet::OpenSocket() {
 
 void TavikP2PNet::Disconnect() {
     started = false;
+    if (connected == 1) connected = 0;  // a refusal for good (-1) outlives the socket
     transport_.Close();
     serviceEndpoint_ = 0;
     serviceInbox_.TakeAll();
