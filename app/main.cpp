@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
+#include "game/net/NetOverrides.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     engine::log::OpenFile(dataFolder / "tavik.log");
     engine::Settings::Open(dataFolder / "settings.db");
     if (options->seed) engine::Random::Seed(*options->seed);
+    net::NetOverrides netOverrides;
+    if (!options->roomService.empty()) netOverrides.roomService = net::ParseHostPort(options->roomService);
+    if (options->netPort > 0) netOverrides.localPort = options->netPort;
+    net::SetNetOverrides(netOverrides);
 
     content::RegisterAll();
     RegisterDesktopScenes();

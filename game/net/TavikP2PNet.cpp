@@ -60,6 +60,7 @@ void TavikP2PNet::Awake() {
         settings.serviceHost = overrides.roomService->host;
         settings.servicePort = overrides.roomService->port;
     }
+    portOverride_ = overrides.localPort;
 }
 
 void TavikP2PNet::Update() { Tick(engine::Time::UnscaledDeltaTime()); }
@@ -85,9 +86,7 @@ void TavikP2PNet::StepConnect(float dt) {
         }
         ClearPeers();
         Disconnect();
-        const auto& overrides = CurrentNetOverrides();
-        settings.localPort = overrides.localPort ? *overrides.localPort
-                                                 : engine::Settings::GetInt(kStoredPortKey, settings.localPort);
+        settings.localPort = portOverride_ ? *portOverride_ : engine::Settings::GetInt(kStoredPortKey, settings.localPort);
         auto job = std::make_shared<Resolution>();
         resolution_ = job;
         std::string host = settings.serviceHost;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,7 @@ private:
     float joinWait_ = 0;        // seconds a joiner has waited for the owner's player list
     bool joinAnswered_ = false;
     std::string pendingJoinCode_;
+    std::optional<int> portOverride_;  // --net-port, over the stored port
 };
 
 }  // namespace net

@@ -12,6 +12,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/net/NetMessageWindow.h"
+#include "game/net/NetOverrides.h"
 #include "game/net/NetRaceHooks.h"
 #include "game/net/PeerWire.h"
 #include "game/net/ServiceWire.h"
@@ -290,4 +291,17 @@ TEST_F(LoopbackSession, DisconnectFreesThePortForTheNextConnect) {
     Frames(3);
     EXPECT_EQ(a.BoundEndpoint().port, port);
     EXPECT_TRUE(window.texts.empty());
+}
+
+TEST_F(LoopbackSession, CommandLineOverridesNameTheServiceAndThePort) {
+    RunningService service;
+    int port = FreePort();
+    SetNetOverrides(NetOverrides{HostPort{"127.0.0.1", service.Port()}, port});
+    auto& net = engine::CreateObject("TavikP2PNet").AddComponent<TavikP2PNet>();
+    SetNetOverrides({});
+    net.settings.salt = kSalt;
+    EXPECT_EQ(net.settings.servicePort, service.Port());
+    Connect(net);
+    EXPECT_EQ(net.BoundEndpoint().port, port);
+    EXPECT_EQ(net.ServiceEndpoint(), (Endpoint{kLoopback, static_cast<std::uint16_t>(service.Port())}));
 }
