@@ -621,14 +621,16 @@ bool TavikP2PNet::AcceptingJoiners() const {
 }
 
 void TavikP2PNet::DrainPeerInbox() {
-    for (auto& datagram : peerInbox_.TakeAll()) {
-        int index = FindPeerIndex(datagram.from);
-        if (index < 0 && AcceptingJoiners() && datagram.message.compare(0, 3, "010") == 0)
-            index = AddPeer(datagram.from.AddressText());
-        if (index < 0) continue;  // a stranger, or the room is full
-        peers[index].lastHeard = nowSeconds.load();
-        HandlePeerMessage(index, datagram.from, datagram.message);
-    }
+    for (auto& datagram : peerInbox_.TakeAll()) HandlePeerDatagram(datagram.from, datagram.message);
+}
+
+void TavikP2PNet::HandlePeerDatagram(const Endpoint& from, const std::string& message) {
+    if (message.size() < 3) return;
+    int index = FindPeerIndex(from);
+    if (index < 0 && AcceptingJoiners() && message.compare(0, 3, "010") == 0) index = AddPeer(from.AddressText());
+    if (index < 0) return;  // a stranger, or the room is full
+    peers[index].lastHeard = nowSeconds.load();
+    HandlePeerMessage(index, from, message);
 }
 
 void TavikP2PNet::HandlePeerMessage(int index, const Endpoint& from, const std::string& message) {

@@ -106,6 +106,13 @@ public:
     void SendPeerList(int i);
     void DropPeer(int i);
 
+    // The service-reply dispatcher, for one datagram from the service endpoint. False when the rest of the inbox
+    // must be dropped (a refusal, or a failure).
+    bool HandleServiceDatagram(const std::string& bytes);
+    // One tagged peer message (tag already checked) from `from`: the sender's index is found, a room host admits
+    // a joiner's "010", and the message is handled or handed to the race.
+    void HandlePeerDatagram(const Endpoint& from, const std::string& message);
+
 private:
     enum class ConnectStep { Idle, Starting, Resolving };
     struct Resolution;
@@ -126,8 +133,6 @@ private:
     void StepHandshake(float dt);
     void StepJoinBeacon(float dt);
     void DrainServiceInbox();
-    // False when the rest of the inbox must be dropped.
-    bool HandleServiceDatagram(const std::string& bytes);
     void HandleMatch(const std::string& code, const std::string& payload);
     void HandleRoomCreated(const std::string& payload);
     void DrainPeerInbox();
