@@ -16,7 +16,11 @@ double SteadySeconds() {
 }  // namespace
 
 ServiceLoop::ServiceLoop(const net::Endpoint& listen, RoomService& service, std::string* error)
-    : socket_(listen.ip, listen.port, error), service_(service) {}
+    : socket_(listen.ip, listen.port, error), service_(service) {
+    // Bound to any address, the socket must answer from the address each request was sent to.
+    if (socket_.IsOpen() && listen.ip == 0 && !socket_.EnableDestinationAddress() && error)
+        *error = "cannot learn the destination of datagrams";
+}
 
 int ServiceLoop::Run(const std::atomic<bool>& stop) {
     std::string buffer(net::kMaxDatagram, '\0');
@@ -32,14 +36,15 @@ int ServiceLoop::Run(const std::atomic<bool>& stop) {
         for (int i = 0; i < 256; ++i) {
             std::size_t length = 0;
             net::Endpoint from;
-            auto result = socket_.ReceiveFrom(buffer, length, from);
+            std::uint32_t destination = 0;
+            auto result = socket_.ReceiveWithDestination(buffer, length, from, destination);
             if (result == net::UdpSocket::ReceiveResult::Fatal) return 1;
             if (result == net::UdpSocket::ReceiveResult::Nothing) {
                 if (errno == EAGAIN || errno == EWOULDBLOCK) break;
                 continue;
             }
             for (const auto& reply : service_.Handle(from, std::string_view(buffer.data(), length), SteadySeconds()))
-                socket_.SendTo(reply.to, reply.bytes);
+                socket_.SendFrom(destination, reply.to, reply.bytes);
         }
     }
     return 0;

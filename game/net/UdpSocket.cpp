@@ -76,6 +76,67 @@ UdpSocket::ReceiveResult UdpSocket::ReceiveFrom(std::string& buffer, std::size_t
     return ReceiveResult::Datagram;
 }
 
+bool UdpSocket::EnableDestinationAddress() const {
+    int on = 1;
+    return fd_ >= 0 && ::setsockopt(fd_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) == 0;
+}
+
+UdpSocket::ReceiveResult UdpSocket::ReceiveWithDestination(std::string& buffer, std::size_t& length, Endpoint& from,
+                                                           std::uint32_t& destination) const {
+    sockaddr_in a{};
+    iovec io{buffer.data(), buffer.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    msghdr msg{};
+    msg.msg_name = &a;
+    msg.msg_namelen = sizeof a;
+    msg.msg_iov = &io;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control;
+    msg.msg_controllen = sizeof control;
+    ssize_t got = ::recvmsg(fd_, &msg, 0);
+    if (got < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED ||
+            errno == EHOSTUNREACH || errno == ENETUNREACH || errno == EMSGSIZE)
+            return ReceiveResult::Nothing;
+        return ReceiveResult::Fatal;
+    }
+    if (msg.msg_flags & MSG_TRUNC) return ReceiveResult::Nothing;  // longer than any message
+    destination = 0;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
+        if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info;
+            std::memcpy(&info, CMSG_DATA(c), sizeof info);
+            destination = ntohl(info.ipi_addr.s_addr);
+        }
+    }
+    length = static_cast<std::size_t>(got);
+    from = FromSockaddr(a);
+    return ReceiveResult::Datagram;
+}
+
+bool UdpSocket::SendFrom(std::uint32_t source, const Endpoint& to, std::string_view bytes) const {
+    if (fd_ < 0) return false;
+    if (source == 0) return SendTo(to, bytes);
+    sockaddr_in a = ToSockaddr(to);
+    iovec io{const_cast<char*>(bytes.data()), bytes.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr msg{};
+    msg.msg_name = &a;
+    msg.msg_namelen = sizeof a;
+    msg.msg_iov = &io;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control;
+    msg.msg_controllen = sizeof control;
+    cmsghdr* c = CMSG_FIRSTHDR(&msg);
+    c->cmsg_level = IPPROTO_IP;
+    c->cmsg_type = IP_PKTINFO;
+    c->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_spec_dst.s_addr = htonl(source);
+    std::memcpy(CMSG_DATA(c), &info, sizeof info);
+    return ::sendmsg(fd_, &msg, MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
 std::optional<std::uint32_t> ResolveIpv4(const std::string& host) {
     addrinfo hints{};
     hints.ai_family = AF_INET;

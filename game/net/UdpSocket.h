@@ -30,6 +30,13 @@ public:
     // Reads one waiting datagram of at most `buffer.size()` bytes; a longer one is dropped.
     ReceiveResult ReceiveFrom(std::string& buffer, std::size_t& length, Endpoint& from) const;
 
+    // For a socket bound to any address: the receive side reports the local address each datagram was sent to,
+    // and SendFrom answers from that address, so a client always hears back from where it sent.
+    bool EnableDestinationAddress() const;
+    ReceiveResult ReceiveWithDestination(std::string& buffer, std::size_t& length, Endpoint& from,
+                                         std::uint32_t& destination) const;
+    bool SendFrom(std::uint32_t source, const Endpoint& to, std::string_view bytes) const;
+
 private:
     int fd_ = -1;
 };
