@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetOverrides.h"
@@ -304,4 +305,84 @@ TEST_F(LoopbackSession, CommandLineOverridesNameTheServiceAndThePort) {
     Connect(net);
     EXPECT_EQ(net.BoundEndpoint().port, port);
     EXPECT_EQ(net.ServiceEndpoint(), (Endpoint{kLoopback, static_cast<std::uint16_t>(service.Port())}));
+}
+
+namespace {
+
+// A service played by the test: it reads what the session sent and answers what the test says.
+struct ScriptedService {
+    UdpSocket socket{kLoopback, 0, nullptr};
+    std::string buffer = std::string(1024, '\0');
+    Endpoint client;
+    std::vector<std::string> payloads;  // what the session asked, without digest and body fields
+
+    void Read() {
+        std::size_t length;
+        Endpoint from;
+        while (socket.ReceiveFrom(buffer, length, from) == UdpSocket::ReceiveResult::Datagram) {
+            client = from;
+            std::string bytes = buffer.substr(0, length);
+            payloads.push_back(bytes.substr(bytes.rfind('&') + 1));
+        }
+    }
+    void Answer(const std::string& reply) const { socket.SendTo(client, reply); }
+    int Count(const std::string& payload) const {
+        return static_cast<int>(std::count(payloads.begin(), payloads.end(), payload));
+    }
+};
+
+}  // namespace
+
+TEST_F(LoopbackSession, ServiceRepliesAreCheckedAgainstTheHandshake) {
+    ScriptedService service;
+    auto& a = Session(service.socket.Local().port);
+    Connect(a);
+    a.StartQuickMatch();
+    ASSERT_TRUE(StepUntil([&] {
+        service.Read();
+        return service.Count("000") == 1;
+    }));
+    service.Answer("0040&0&seed&127.0.0.1,5000|");  // while in stage 1 this is a match of one: accepted
+    ASSERT_TRUE(StepUntil([&] { return race.matches == 1; }));
+    EXPECT_EQ(a.handshakeStage, 0);
+    service.Answer("0040&0&seed&127.0.0.1,5000|");  // outside the handshake: ignored
+    service.Answer("001");                          // likewise
+    StepUntil([] { return false; }, 20);
+    EXPECT_EQ(race.matches, 1);
+    EXPECT_EQ(a.handshakeStage, 0);
+
+    a.StartQuickMatch();
+    service.Answer("001");
+    service.Answer("001");  // twice: acknowledged once
+    StepUntil([] { return false; }, 30);
+    service.Read();
+    EXPECT_EQ(service.Count("001A"), 1);
+    EXPECT_EQ(a.handshakeStage, 2);
+
+    engine::log::ScopedLogCapture log;
+    service.Answer("0040&1&seed");  // three fields
+    ASSERT_TRUE(StepUntil([&] { return !window.texts.empty(); }));
+    EXPECT_TRUE(log.Contains("msg from service 004 is bad"));
+    EXPECT_EQ(window.texts, (std::vector<std::string>{"Service is 404!"}));
+    EXPECT_EQ(a.connected, 0);
+    EXPECT_EQ(race.matches, 1);
+}
+
+TEST_F(LoopbackSession, RoomCreatedWithTooFewFieldsCannotBeCreated) {
+    ScriptedService service;
+    auto& a = Session(service.socket.Local().port);
+    Connect(a);
+    a.CreateRoom();
+    ASSERT_TRUE(StepUntil([&] {
+        service.Read();
+        return service.Count("100") == 1;
+    }));
+    service.Answer("10212.123456,127.0.0.1");
+    ASSERT_TRUE(StepUntil([&] { return !window.texts.empty(); }));
+    EXPECT_EQ(window.texts, (std::vector<std::string>{"Can't Create Room!"}));
+    EXPECT_EQ(a.roomStage, 0);
+    a.ResetRoomToSelf();  // no room: nothing happens
+    a.EnterRoom();        // no owner known: says so
+    EXPECT_TRUE(a.peers.empty());
+    EXPECT_EQ(window.texts.back(), "^room_404");
 }
