@@ -1,7 +1,7 @@
 #include "content/Translations.h"
 
 #include "engine/core/Log.h"
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 
@@ -12,8 +12,9 @@ std::filesystem::path TranslationsFile() { return std::filesystem::path(TAVIK_AS
 void RegisterTranslations() {
     Velmar::TextResources::Register(kTranslationsResource, []() -> std::optional<std::string> {
         std::filesystem::path file = TranslationsFile();
-        auto text = engine::ReadWholeFile(file);
-        if (!text) engine::log::Error("could not read the translation file {}", file.string());
+        engine::ReadError error;
+        auto text = engine::ReadWholeFile(file, engine::kDefaultReadLimit, &error);
+        if (!text) engine::log::Error("could not read the translation file {}: {}", file.string(), error.message);
         return text;
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Md5.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
 
 using engine::Settings;

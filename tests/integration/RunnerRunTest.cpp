@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
