@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DataFolderStart.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 
 int main(int argc, char** argv) {
@@ -24,10 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
-    auto dataFolder = engine::DataFolder::Path();
-    engine::log::OpenFile(dataFolder / "tavik.log");
-    engine::Settings::Open(dataFolder / "settings.db");
+    if (int stop = OpenDataFolder(options->dataDir)) return stop;
     if (options->seed) engine::Random::Seed(*options->seed);
 
     content::RegisterAll();
