@@ -34,6 +34,8 @@ TEST_F(ProgressCrash, SigkillDuringSavesNeverLosesProgress) {
             engine::Settings::ResetForTests();
             if (!engine::Settings::Open(SettingsFile())) ::_exit(3);
             GlobalHelper::EnsureLevelFile();
+            int ready = 0;
+            if (::write(pipefd[1], &ready, sizeof ready) != sizeof ready) ::_exit(5);
             int start = GlobalHelper::LoadLevelRecord(0)[0];
             if (start == 1 && GlobalHelper::LoadLevelRecord(0)[1] == 1) start = 0;  // no save yet
             for (int i = start + 1;; ++i) {
@@ -45,7 +47,10 @@ TEST_F(ProgressCrash, SigkillDuringSavesNeverLosesProgress) {
             }
         }
         ::close(pipefd[1]);
-        ::usleep(std::uniform_int_distribution<int>(1000, 15000)(rng));
+        // The kill is placed from the end of the child's start, so a slow start cannot swallow every save.
+        int ready = -1;
+        if (::read(pipefd[0], &ready, sizeof ready) != sizeof ready) ready = -1;
+        ::usleep(std::uniform_int_distribution<int>(1000, 40000)(rng));
         ::kill(pid, SIGKILL);
         int acknowledged = 0, v;
         while (::read(pipefd[0], &v, sizeof v) == sizeof v) acknowledged = v;
