@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class DiskStep { Create, Write, Sync, Rename, SyncFolder };
+enum class DiskStep { Create, Write, Truncate, Sync, Rename, SyncFolder, Remove };
 
 using DiskStepObserver = void (*)(DiskStep step, std::string_view file);
 
