@@ -17,7 +17,9 @@ std::optional<std::string> Fail(ReadError* error, ReadFailure failure, std::stri
     return std::nullopt;
 }
 
-ReadFailure FailureOfErrno(int e) { return e == ENOENT || e == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable; }
+ReadFailure FailureOfErrno(int e) {
+    return e == ENOENT || e == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable;
+}
 
 class Descriptor {
 public:

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,16 @@ TEST(DataFolderRun, TheStartClearsWhatAKilledSaveLeft) {
     EXPECT_FALSE(std::filesystem::exists(data / "TavikLevelData.txt.tmp.4242"));
     EXPECT_FALSE(std::filesystem::exists(data / "settings.db.tmp.17"));
     EXPECT_TRUE(r.Has("TavikLevelData.txt.tmp.4242")) << r.output;
+}
+
+TEST(DataFolderRun, AProgressFileThatIsAPipeIsSetAsideAtOnce) {
+    TempDir data;
+    ASSERT_EQ(::mkfifo((data / "TavikLevelData.txt").c_str(), 0600), 0);
+    auto r = RunTavik(Headless(data), "timeout 30");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(r.Has("not a regular file")) << r.output;
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "TavikLevelData.txt.bad"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(data / "TavikLevelData.txt"));
 }
 
 TEST(DataFolderRun, TheLogIsRotatedAtOneMebibyte) {

@@ -119,8 +119,9 @@ TEST_F(ProgressWithoutSettings, ADamagedDigestFileIsRewrittenFromTheSettings) {
         std::ofstream(DigestFile()) << text;
         Restart();
         ExpectProgress();
-        EXPECT_EQ(ParseProgressDigests(engine::ReadWholeFile(DigestFile()).value_or("")).value_or(ProgressDigests{}).current,
-                  DigestOf(LevelFileBytes()));
+        auto rewritten = ParseProgressDigests(engine::ReadWholeFile(DigestFile()).value_or(""));
+        ASSERT_TRUE(rewritten);
+        EXPECT_EQ(rewritten->current, DigestOf(LevelFileBytes()));
     }
 }
 
