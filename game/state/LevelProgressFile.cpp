@@ -29,7 +29,7 @@ void LevelProgressFile::Open(const std::filesystem::path& file, std::string salt
     uncommitted_ = false;
     open_ = true;
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
+    if (!std::filesystem::exists(file_, ec)) {
         engine::log::Info("progress: {} does not exist; starting with empty progress", file_.string());
         uncommitted_ = true;
         Commit();
@@ -98,7 +98,7 @@ bool LevelProgressFile::Verify(bool clearOnMismatch) {
     }
     if (clearOnMismatch) {
         if (read) MoveAside("does not match its digest");
-        else MoveAside(readError.message);
+        else MoveAside("cannot be used (" + readError.message + ")");
         content_.clear();
         diskDigest_.clear();
         uncommitted_ = true;
@@ -124,7 +124,7 @@ void LevelProgressFile::RepairDigests(const std::string& digest) {
 void LevelProgressFile::MoveAside(const std::string& reason) {
     std::filesystem::path bad = file_.string() + ".bad";
     std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) {
+    if (!std::filesystem::exists(file_, ec)) {
         engine::log::Error("progress: {} is missing; progress starts empty", file_.string());
         return;
     }
