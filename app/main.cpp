@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AssetsBesideExecutable.h"
 #include "app/DataFolderStart.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(DriverUsage(), stdout);
         return 0;
     }
+    if (!UseAssetsBesideExecutable()) return 1;
 
     if (int stop = OpenDataFolder(options->dataDir)) return stop;
     if (options->seed) engine::Random::Seed(*options->seed);
