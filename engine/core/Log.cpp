@@ -6,6 +6,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/text/TextFaults.h"
+
 namespace engine::log {
 namespace {
 
@@ -47,6 +49,10 @@ void Rotate(LogState& s) {
     s.file.open(s.path, std::ios::trunc);
     s.size = 0;
 }
+
+// The text layer cannot reach the log; its reports of bad texts from data come here as warnings.
+void ReportTextFault(std::string_view message) { Write(Level::Warning, message); }
+[[maybe_unused]] const bool textFaultsLogged = (text::SetFaultReporter(&ReportTextFault), true);
 
 }  // namespace
 
