@@ -1,7 +1,8 @@
 #pragma once
 // The single calls level play and the result panel make into services other parts of the game provide: the
 // gift check, the rate-us pop-ups, the leaderboards and the cloud copy of the progress. Each service installs its
-// call when it starts; an empty call means the service is not there, and is skipped.
+// call when it starts; while a call is empty the service is not there: the request is logged as not available
+// (one line each time) and nothing happens.
 #include <functional>
 
 namespace Qarv {
@@ -23,12 +24,11 @@ struct RoundServices {
         reportScore = nullptr;
         pushCloudProgress = nullptr;
     }
-    static void ReportScore(int leaderboard, int score) {
-        if (reportScore) reportScore(leaderboard, score);
-    }
-    static void PushCloudProgress(int kind) {
-        if (pushCloudProgress) pushCloudProgress(kind);
-    }
+    // False without a gift controller.
+    static bool GiftDue();
+    static void CheckRatePopups();
+    static void ReportScore(int leaderboard, int score);
+    static void PushCloudProgress(int kind);
 };
 
 }  // namespace Qarv
