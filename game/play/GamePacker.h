@@ -22,7 +22,6 @@
 #include "engine/core/Template.h"
 
 class BlockManager;
-class MainController;
 class MapManager;
 class PlayerController;
 
@@ -39,6 +38,8 @@ class TileMaker;
 }  // namespace QarvPuzzle
 
 namespace Qarv {
+
+struct RoundState;
 
 // What a mode is told of an in-game control button's click.
 struct ControlButton {
@@ -139,7 +140,8 @@ public:
     void PlaceTileData(QarvPuzzle::TileData* piece, int cell, bool reparent, bool snap);
 
     static PlayerController* Controller();
-    static MainController* Panels();
+    // The round state of the in-level panels; nullptr while there are none.
+    static RoundState* Round();
 
 private:
     static void PutAtCell(QarvPuzzle::TileData& piece, engine::SceneObject& cell);

@@ -1,7 +1,10 @@
 #pragma once
 // The world and level choice. For now the class-wide selection that the buttons of "LevelScene" write and the
-// round reads, and the world-unlock credits that every finished round adds. Class-wide state sits in
-// LevelSceneControllerStatics; ResetStatics puts it back to its initial values.
+// round reads, and the world-unlock credits that every finished round adds (kept by WorldUnlockCredits, which
+// the round reaches itself). Class-wide state sits in LevelSceneControllerStatics; ResetStatics puts it back to
+// its initial values.
+#include "game/state/WorldUnlockCredits.h"
+
 struct LevelSceneControllerStatics {
     int selectedWorld = 0;     // the world whose levels are listed and in which play starts
     int selectedLevel = 0;     // the selected world's record: current level,
@@ -13,7 +16,7 @@ class LevelSceneController {
     static inline LevelSceneControllerStatics statics_;
 
 public:
-    static constexpr const char* creditsKey = "WorldUnlockCredits";
+    static constexpr const char* creditsKey = WorldUnlockCredits::kKey;
 
     static inline int& selectedWorld = statics_.selectedWorld;
     static inline int& selectedLevel = statics_.selectedLevel;
@@ -22,5 +25,5 @@ public:
     static void ResetStatics() { statics_ = LevelSceneControllerStatics{}; }
 
     // Adds `amount` to the stored credit total and saves at once. Returns false (nothing waits on it).
-    static bool AddWorldUnlockCredits(float amount);
+    static bool AddWorldUnlockCredits(float amount) { return WorldUnlockCredits::Add(amount); }
 };
