@@ -51,6 +51,8 @@ struct PlayerControllerStatics {
     int frontierAttempts = 0;  // rounds started at the highest opened level
     int worldMax = 0;          // the stored "WorldMax"
     int nextStickPrice = 10000;
+
+    bool operator==(const PlayerControllerStatics&) const = default;
 };
 
 class PlayerController : public engine::Component {
@@ -79,6 +81,8 @@ public:
     static inline int& worldMax = statics_.worldMax;
     static inline int& nextStickPrice = statics_.nextStickPrice;
     static void ResetStatics() { statics_ = PlayerControllerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh PlayerControllerStatics.
+    static const PlayerControllerStatics& Statics() { return statics_; }
 
     // --- round state ---
     int versusMode = 0;             // above 0 while a two-player race is played

@@ -10,6 +10,8 @@ struct LevelSceneControllerStatics {
     int selectedLevel = 0;     // the selected world's record: current level,
     int maxLevelReached = 0;   // highest level reached
     int levelRecordCount = 0;  // and its third value
+
+    bool operator==(const LevelSceneControllerStatics&) const = default;
 };
 
 class LevelSceneController {
@@ -23,6 +25,8 @@ public:
     static inline int& maxLevelReached = statics_.maxLevelReached;
     static inline int& levelRecordCount = statics_.levelRecordCount;
     static void ResetStatics() { statics_ = LevelSceneControllerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh LevelSceneControllerStatics.
+    static const LevelSceneControllerStatics& Statics() { return statics_; }
 
     // Adds `amount` to the stored credit total and saves at once. Returns false (nothing waits on it).
     static bool AddWorldUnlockCredits(float amount) { return WorldUnlockCredits::Add(amount); }

@@ -32,6 +32,8 @@ class TextLabel;
 struct MainControllerStatics {
     engine::Ref<MainController> Instance;
     float playTime = 0;  // seconds of play not yet paid out as coins
+
+    bool operator==(const MainControllerStatics&) const = default;
 };
 
 class MainController : public engine::Component, public Qarv::RoundPanels, public Qarv::RoundState {
@@ -51,6 +53,8 @@ public:
     static inline engine::Ref<MainController>& Instance = statics_.Instance;
     static inline float& playTime = statics_.playTime;
     static void ResetStatics() { statics_ = MainControllerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh MainControllerStatics.
+    static const MainControllerStatics& Statics() { return statics_; }
 
     // --- scene values ---
     std::vector<engine::Ref<engine::SceneObject>> panels;
