@@ -7,6 +7,7 @@
 #include "content/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
+#include "game/screens/ClassWideState.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/LanguageFile.h"
 #include "game/uikit/TextResources.h"
@@ -90,10 +91,10 @@ class ShippedTranslationsInTheGame : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
     }
     void TearDown() override {
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
         EngineTest::TearDown();
     }
 };

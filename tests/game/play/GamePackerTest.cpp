@@ -71,7 +71,7 @@ TEST_F(GamePackerTest, TheHelpRulesOfTheModesStart) {
         EXPECT_EQ(Framework().world, c.world);
         EXPECT_EQ(Framework().level, c.level);
         E().Reset();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -84,11 +84,11 @@ TEST_F(GamePackerTest, AHelpByVersionShowsUntilThatVersionIsSeen) {
     EXPECT_FALSE(PanelOn(MainController::kModeHelpPanel));
     EXPECT_EQ(engine::Settings::GetFloat("GamePackerHelpVersion_Framework", -1.0f), 1.0f);
     E().Reset();
-    ResetRoundState();
+    ResetClassWideState();
     Boot();
     EXPECT_FALSE(Framework().helpActive);
     E().Reset();
-    ResetRoundState();
+    ResetClassWideState();
     engine::Templates::Register(kFrameworkLevel, [](engine::SceneObject& root) {
         auto& mode = root.AddComponent<FrameworkMode>();
         mode.modeName = "Framework";
@@ -106,7 +106,7 @@ TEST_F(GamePackerTest, TheModesHooksReplaceTheRoundControllersEvents) {
     EXPECT_TRUE(Framework().scores.empty());  // the controller keeps the score slot
     EXPECT_EQ(Remaining(), "3");
     E().Reset();
-    ResetRoundState();
+    ResetClassWideState();
     FrameworkMode::takesScores = true;
     Boot();
     Pc().StartRound();

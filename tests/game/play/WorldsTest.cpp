@@ -57,7 +57,7 @@ TEST_F(WorldList, TheListSetsTheHighestWorldIndex) {
         EXPECT_EQ(Settings::GetInt("WorldMax", -1), c.worldMax);
         EXPECT_EQ(GlobalGameHelper::highestWorldIndex, c.highestWorldIndex);
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         if (c.score > 0) EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
         else EXPECT_TRUE(reports.empty());
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(Panels, TheContinueOfferButtons) {
         EXPECT_TRUE(PanelOn(MainController::kContinueOfferPanel));
         EXPECT_TRUE(PanelOn(MainController::kHudPanel));
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
