@@ -1,12 +1,12 @@
 // The one reset of the game's class-wide state: after a round that touched every piece of it, the reset leaves
 // each *Statics equal to a fresh one and every seam at its absent default. The lists below are checked against
 // the source tree, so class-wide state added to the game without a place here fails too.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "game/play/GameSmashCoinCnf.h"
@@ -63,6 +63,58 @@ const SeamEntry kSeams[] = {
     {"StoreScreen", [] { return dynamic_cast<AbsentStoreScreen*>(&StoreScreen::Current()) != nullptr; }},
 };
 
+std::string_view Trimmed(std::string_view line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    return line;
+}
+
+bool Consume(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+// The leading identifier of `text`.
+std::string Identifier(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && (std::isalnum(static_cast<unsigned char>(text[n])) || text[n] == '_')) ++n;
+    return std::string(text.substr(0, n));
+}
+
+// "struct XStatics {": the struct's name, else empty.
+std::string StaticsStruct(std::string_view line) {
+    line = Trimmed(line);
+    if (!Consume(line, "struct ")) return {};
+    std::string name = Identifier(line);
+    return name.ends_with("Statics") && line.size() > name.size() ? name : std::string();
+}
+
+// "static void Set(X* ...": the seam X, else empty.
+std::string Seam(std::string_view line) {
+    line = Trimmed(line);
+    if (!Consume(line, "static void Set(")) return {};
+    std::string name = Identifier(line);
+    return line.substr(name.size()).starts_with("*") ? name : std::string();
+}
+
+// A static data member that is neither a constant nor a name (a reference) for a field of the class's *Statics.
+bool LooseStatic(std::string_view line) {
+    line = Trimmed(line);
+    if (!Consume(line, "static ")) return false;
+    Consume(line, "inline ");
+    if (line.starts_with("constexpr ") || line.starts_with("const ") || line.find("operator") != line.npos)
+        return false;
+    int angle = 0;
+    for (char c : line) {
+        if (c == '<') ++angle;
+        else if (c == '>') --angle;
+        else if (angle > 0) continue;
+        else if (c == '(' || c == '&') return false;  // a function, or a name for a field elsewhere
+        else if (c == '=' || c == '{' || c == ';') return true;
+    }
+    return false;
+}
+
 class ClassWideStateReset : public ButtonTest {
 protected:
     // A round that leaves something in every piece of class-wide state: a lost round, a continue, a free hint
@@ -112,13 +164,6 @@ TEST_F(ClassWideStateReset, EveryPieceOfClassWideStateInTheSourceIsChecked) {
     for (const auto& entry : kStatics) listed.insert(std::string(entry.owner) + "Statics");
     for (const auto& entry : kSeams) seams.insert(entry.seam);
 
-    const std::regex statics(R"(^\s*struct (\w+Statics)\b)");
-    const std::regex seam(R"(^\s*static void Set\((\w+)\*)");
-    // A static data member that is neither a constant nor a name for a field of the class's *Statics. A member
-    // that must outlive the reset says so on its line.
-    const std::regex loose(
-        R"(^\s*static (?!(inline )?(constexpr|const)\b)(inline )?(?:[\w:<>,* ]|\([\w:<>,*& ]*\))*[\w>*] \w+)"
-        R"(( = [^&()]*| *\{[^}]*\})?;)");
     int files = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(game)) {
         if (file.path().extension() != ".h") continue;
@@ -128,17 +173,17 @@ TEST_F(ClassWideStateReset, EveryPieceOfClassWideStateInTheSourceIsChecked) {
         int number = 0;
         while (std::getline(in, line)) {
             ++number;
-            std::smatch m;
             const std::string where = file.path().filename().string() + ":" + std::to_string(number);
-            if (std::regex_search(line, m, statics)) {
-                EXPECT_TRUE(listed.count(m[1])) << m[1] << " (" << where << ") is not in the reset test";
+            if (std::string name = StaticsStruct(line); !name.empty()) {
+                EXPECT_TRUE(listed.count(name)) << name << " (" << where << ") is not in the reset test";
             }
-            if (std::regex_search(line, m, seam)) {
-                EXPECT_TRUE(seams.count(m[1])) << "seam " << m[1] << " (" << where << ") is not in the reset test";
+            if (std::string name = Seam(line); !name.empty()) {
+                EXPECT_TRUE(seams.count(name)) << "seam " << name << " (" << where << ") is not in the reset test";
             }
+            // A member that must outlive the reset says so on its line.
             bool exempt = line.find(" statics_;") != std::string::npos ||
                           line.find("outlives every reset") != std::string::npos;
-            if (!exempt && std::regex_search(line, loose))
+            if (!exempt && LooseStatic(line))
                 ADD_FAILURE() << where << " keeps class-wide state outside a *Statics: " << line;
         }
     }
