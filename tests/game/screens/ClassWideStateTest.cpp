@@ -158,7 +158,9 @@ TEST_F(ClassWideStateReset, LeavesEveryStaticsAsFreshAndEverySeamAbsent) {
 // Every *Statics struct and every seam of the game's source has its line above, and no class keeps class-wide
 // state in a static member of its own outside its *Statics.
 TEST_F(ClassWideStateReset, EveryPieceOfClassWideStateInTheSourceIsChecked) {
-    const std::filesystem::path game = std::filesystem::path(TAVIK_ASSET_DIR).parent_path().parent_path() / "game";
+    // This file is tests/game/screens/ in the source tree.
+    const std::filesystem::path tests = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path game = tests.parent_path() / "game";
     if (!std::filesystem::is_directory(game)) GTEST_SKIP() << "no source tree at " << game;
     std::set<std::string> listed, seams;
     for (const auto& entry : kStatics) listed.insert(std::string(entry.owner) + "Statics");
