@@ -148,7 +148,7 @@ void PlayerController::StartRound() {
     }
     // 2. a due gift is shown first (never in the middle of a two-player race)
     if (versusMode <= 0 && giftCheckPlays >= 0 && GlobalHelper::GetPlayTimes() > giftCheckPlays &&
-        Qarv::RoundServices::giftDue && Qarv::RoundServices::giftDue())
+        Qarv::RoundServices::GiftDue())
         return;
     // 3. the mode may hold rounds back
     if (mode->holdRounds) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The single calls level play and the result panel make into services other parts of the game provide: the
 // gift check, the rate-us pop-ups, the leaderboards and the cloud copy of the progress. Each service installs its
-// call when it starts; an empty call means the service is not there, and is skipped.
+// call when it starts; while a call is empty the service is not there: the request is logged as not available
+// (one line each time) and nothing happens.
 #include <functional>
 
 #include "game/state/Callback.h"
@@ -34,12 +35,11 @@ public:
     static void Reset() { statics_ = RoundServicesStatics{}; }
     // The class-wide state as one value, to compare with a fresh RoundServicesStatics.
     static const RoundServicesStatics& Statics() { return statics_; }
-    static void ReportScore(int leaderboard, int score) {
-        if (reportScore) reportScore(leaderboard, score);
-    }
-    static void PushCloudProgress(int kind) {
-        if (pushCloudProgress) pushCloudProgress(kind);
-    }
+    // False without a gift controller.
+    static bool GiftDue();
+    static void CheckRatePopups();
+    static void ReportScore(int leaderboard, int score);
+    static void PushCloudProgress(int kind);
 };
 
 }  // namespace Qarv

@@ -65,6 +65,7 @@ public:
     int soundMode = 1;   // 1 click at the press, 2 click after the action, -1 reward sound after it, 0 silent;
                          // some actions change it for the button's later presses
     int targetCode = 0;
+    bool backKey = false;  // the back or close button of its panel: the back key presses it (see BackKey)
     engine::Ref<engine::ui::Button> button;
 
     // Takes the button of this object.

@@ -7,6 +7,7 @@
 #include "game/play/RoundServices.h"
 #include "game/play/RoundSounds.h"
 #include "game/play/VersusRace.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/LevelChoice.h"
@@ -45,6 +46,7 @@ void ResetClassWideState() {
     // game/screens
     MainController::ResetStatics();
     BtnManager::ResetStatics();
+    BackKey::ResetStatics();
     ButtonServices::Reset();
     LevelSceneController::ResetStatics();
     LoadSceneManager::ResetStatics();

@@ -202,7 +202,8 @@ void MainController::AddCoins(int amount) {
     GlobalHelper::AddCoins(amount);
     if (auto* label = coinsLabel.Get()) label->text = Format("{0:D2}", GlobalHelper::GetCoins());
     if (amount <= 0) return;
-    engine::SceneObject* layer = Panel(kRoundLayerPanel);
+    // Over every panel, so a result card never hides the coins it paid.
+    engine::SceneObject* layer = coinPopupLayer ? coinPopupLayer.Get() : Panel(kRoundLayerPanel);
     if (!layer || !coinPopupTemplate.IsSet()) return;
     // The pop-up shows the amount asked for, also when the ad-free game multiplies what is credited.
     engine::SceneObject* popup = coinPopupTemplate.Instantiate(layer);

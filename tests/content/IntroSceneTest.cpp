@@ -70,7 +70,7 @@ TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
 
     Frames(1, kDt);
     EXPECT_TRUE(loader->isLoading);
-    EXPECT_EQ(loader->percentText->text, "-1%");
+    EXPECT_EQ(loader->percentText->text, "0%");
     int frames = 1;
     while (loader->isLoading && frames < 600) {
         Frames(1, kDt);

@@ -11,6 +11,7 @@
 
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/RoundPanels.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
 #include "game/screens/ClassWideState.h"
 #include "game/state/TavikGlobalManager.h"
@@ -43,6 +44,7 @@ const StaticsEntry kStatics[] = {
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
     {"BtnManager", &AtInitialValues<BtnManager>},
+    {"BackKey", &AtInitialValues<BackKey>},
     {"ButtonServices", &AtInitialValues<ButtonServices>},
     {"LevelSceneController", &AtInitialValues<LevelSceneController>},
     {"LoadSceneManager", &AtInitialValues<LoadSceneManager>},
@@ -141,6 +143,7 @@ protected:
         engine::CreateObject("TavikGlobalManager").AddComponent<TavikGlobalManager>();
         engine::CreateObject("RunnerConfig").AddComponent<Qarv::GameSmashCoinCnf>();
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
+        engine::CreateObject("BackKey").AddComponent<BackKey>();
     }
 };
 

@@ -123,7 +123,7 @@ TEST_F(Panels, ASecondResultInARowCountsNothingTwice) {
     EXPECT_TRUE(PanelOn(MainController::kRoundLayerPanel));
 }
 
-TEST_F(Panels, TheResultTitleSaysWonOrLost) {
+TEST_F(Panels, TheResultTitleSaysWonOrLostAndOnlyAWinShowsTheStars) {
     Boot();
     for (int won : {1, 0}) {
         Pc().roundWon = won;
@@ -133,7 +133,7 @@ TEST_F(Panels, TheResultTitleSaysWonOrLost) {
         EXPECT_EQ(glm::vec3(Mc().resultTitle->color), glm::vec3(tint));
         EXPECT_EQ(Mc().resultTitle->color.a, 0.0f);  // it fades in
         EXPECT_FALSE(Mc().arcadeResultGroup->ActiveSelf());
-        EXPECT_TRUE(Mc().levelResultGroup->ActiveSelf());
+        EXPECT_EQ(Mc().levelResultGroup->ActiveSelf(), won == 1);  // the stars are a cleared level's alone
     }
     Seconds(2.1f);
     EXPECT_EQ(Mc().resultTitle->color.a, 1.0f);
