@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/Callback.h"
 #include "game/state/LevelRecord.h"
 #include "game/state/ProgressDigests.h"
 
@@ -67,6 +68,8 @@ public:
     bool HasUncommittedChanges() const { return uncommitted_; }
     // Tests put a writer here that fails or stops half-way. It writes the digest file too.
     void SetWriter(Writer writer) { writer_ = std::move(writer); }
+    // Equal in every field; the writers compare by being set.
+    bool operator==(const LevelProgressFile&) const = default;
 
 private:
     std::optional<ProgressDigests> ReadDigestFile() const;
@@ -79,5 +82,5 @@ private:
     std::string diskDigest_;  // digest of the content known to be in the file now
     bool uncommitted_ = false;
     bool open_ = false;
-    Writer writer_;
+    Callback<bool(const std::filesystem::path&, std::string_view, std::string* error)> writer_;
 };
