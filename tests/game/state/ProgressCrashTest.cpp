@@ -31,7 +31,6 @@ protected:
     void ForgetTheRun() {
         engine::Engine::Reset();
         ResetGameState();
-        ResetRoundState();
         engine::Settings::ResetForTests();
     }
     static bool Won(const LevelRecord& r) { return r == LevelRecord{2, 2, 0}; }
