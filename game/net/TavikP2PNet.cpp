@@ -540,7 +540,7 @@ int TavikP2PNet::AddPeer(const std::string& addressText) {
     P2PPeer peer;
     peer.index = static_cast<int>(peers.size());
     peer.address = endpoint->AddressText();
-    peer.lastHeard = nowSeconds.load();
+    peer.lastHeard = nowSeconds;
     peers.push_back(peer);
     peerEndpoints_.push_back(*endpoint);
     UpdatePeerName(peer.index);
@@ -629,7 +629,7 @@ void TavikP2PNet::HandlePeerDatagram(const Endpoint& from, const std::string& me
     int index = FindPeerIndex(from);
     if (index < 0 && AcceptingJoiners() && message.compare(0, 3, "010") == 0) index = AddPeer(from.AddressText());
     if (index < 0) return;  // a stranger, or the room is full
-    peers[index].lastHeard = nowSeconds.load();
+    peers[index].lastHeard = nowSeconds;
     HandlePeerMessage(index, from, message);
 }
 

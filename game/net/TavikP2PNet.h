@@ -29,11 +29,25 @@ struct NetSettings {
     std::string salt;  // the network salt unless a test sets its own
 };
 
+class TavikP2PNet;
+
+// Class-wide state of the session; ResetStatics puts it back to its initial values.
+struct TavikP2PNetStatics {
+    engine::Ref<TavikP2PNet> instance;
+    // Whole seconds since 1970 (UTC), refreshed every frame: the clock of the peers' lastHeard. Only the main
+    // thread reads it (the receive thread leaves every peer record alone).
+    std::int64_t nowSeconds = 0;
+    bool operator==(const TavikP2PNetStatics&) const = default;
+};
+
 class TavikP2PNet : public engine::Component {
+    static inline TavikP2PNetStatics statics_;
+
 public:
-    static inline engine::Ref<TavikP2PNet> instance;
-    // Whole seconds since 1970 (UTC), refreshed every frame; read by the receive thread as well.
-    static inline std::atomic<std::int64_t> nowSeconds{0};
+    static inline engine::Ref<TavikP2PNet>& instance = statics_.instance;
+    static inline std::int64_t& nowSeconds = statics_.nowSeconds;
+    static void ResetStatics() { statics_ = TavikP2PNetStatics{}; }
+    static const TavikP2PNetStatics& Statics() { return statics_; }
 
     static constexpr std::size_t kInboxCapacity = 256;
     static constexpr float kHandshakeStep = 2.0f;
