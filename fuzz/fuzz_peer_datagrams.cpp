@@ -8,32 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "FuzzNetSession.h"
 #include "game/net/PeerWire.h"
 #include "game/net/ServiceWire.h"
-#include "game/net/TavikP2PNet.h"
-#include "game/play/PlayerController.h"
-
-namespace {
-
-net::TavikP2PNet& Session() {
-    static net::TavikP2PNet* session = [] {
-        engine::log::SetEcho(false);
-        auto& round = engine::CreateObject("PlayerController").AddComponent<PlayerController>();
-        round.SetEnabled(false);
-        round.versusMode = 1;
-        return &engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
-    }();
-    return *session;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    auto& net = Session();
+    auto& net = FuzzNetSession();
     std::uint8_t state = data[0];
     net.ClearPeers();
     net.sessionMode = 1;

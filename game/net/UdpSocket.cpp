@@ -59,21 +59,8 @@ bool UdpSocket::SendTo(const Endpoint& to, std::string_view bytes) const {
 }
 
 UdpSocket::ReceiveResult UdpSocket::ReceiveFrom(std::string& buffer, std::size_t& length, Endpoint& from) const {
-    sockaddr_in a{};
-    socklen_t len = sizeof a;
-    ssize_t got =
-        ::recvfrom(fd_, buffer.data(), buffer.size(), MSG_TRUNC, reinterpret_cast<sockaddr*>(&a), &len);
-    if (got < 0) {
-        // Nothing waiting, a signal, or the error a refused earlier send leaves behind: none ends the loop.
-        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED ||
-            errno == EHOSTUNREACH || errno == ENETUNREACH || errno == EMSGSIZE)
-            return ReceiveResult::Nothing;
-        return ReceiveResult::Fatal;
-    }
-    if (static_cast<std::size_t>(got) > buffer.size()) return ReceiveResult::Nothing;  // longer than any message
-    length = static_cast<std::size_t>(got);
-    from = FromSockaddr(a);
-    return ReceiveResult::Datagram;
+    std::uint32_t destination = 0;
+    return ReceiveWithDestination(buffer, length, from, destination);
 }
 
 bool UdpSocket::EnableDestinationAddress() const {
@@ -81,20 +68,35 @@ bool UdpSocket::EnableDestinationAddress() const {
     return fd_ >= 0 && ::setsockopt(fd_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) == 0;
 }
 
+namespace {
+
+// Room for one IP_PKTINFO control message.
+struct PacketInfoControl {
+    alignas(cmsghdr) char bytes[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+};
+
+msghdr MessageHeader(sockaddr_in& peer, iovec& io, PacketInfoControl& control) {
+    msghdr msg{};
+    msg.msg_name = &peer;
+    msg.msg_namelen = sizeof peer;
+    msg.msg_iov = &io;
+    msg.msg_iovlen = 1;
+    msg.msg_control = control.bytes;
+    msg.msg_controllen = sizeof control.bytes;
+    return msg;
+}
+
+}  // namespace
+
 UdpSocket::ReceiveResult UdpSocket::ReceiveWithDestination(std::string& buffer, std::size_t& length, Endpoint& from,
                                                            std::uint32_t& destination) const {
     sockaddr_in a{};
     iovec io{buffer.data(), buffer.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
-    msghdr msg{};
-    msg.msg_name = &a;
-    msg.msg_namelen = sizeof a;
-    msg.msg_iov = &io;
-    msg.msg_iovlen = 1;
-    msg.msg_control = control;
-    msg.msg_controllen = sizeof control;
+    PacketInfoControl control;
+    msghdr msg = MessageHeader(a, io, control);
     ssize_t got = ::recvmsg(fd_, &msg, 0);
     if (got < 0) {
+        // Nothing waiting, a signal, or the error a refused earlier send leaves behind: none ends the loop.
         if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR || errno == ECONNREFUSED ||
             errno == EHOSTUNREACH || errno == ENETUNREACH || errno == EMSGSIZE)
             return ReceiveResult::Nothing;
@@ -119,14 +121,8 @@ bool UdpSocket::SendFrom(std::uint32_t source, const Endpoint& to, std::string_v
     if (source == 0) return SendTo(to, bytes);
     sockaddr_in a = ToSockaddr(to);
     iovec io{const_cast<char*>(bytes.data()), bytes.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
-    msghdr msg{};
-    msg.msg_name = &a;
-    msg.msg_namelen = sizeof a;
-    msg.msg_iov = &io;
-    msg.msg_iovlen = 1;
-    msg.msg_control = control;
-    msg.msg_controllen = sizeof control;
+    PacketInfoControl control;
+    msghdr msg = MessageHeader(a, io, control);
     cmsghdr* c = CMSG_FIRSTHDR(&msg);
     c->cmsg_level = IPPROTO_IP;
     c->cmsg_type = IP_PKTINFO;
