@@ -3,7 +3,7 @@
 // target code that switches scenes or removes an object, a button id, an argument, a panel kind for the main
 // scene and a sound mode. A press plays the click, then acts on the name of the scene the button's own object
 // lives in and on its id (the kept pseudo-scene matches no section, so a kept button acts only by its target
-// code). The ids by scene are the whole vocabulary of the game's menus:
+// code). The ids by scene are the whole vocabulary of the game's menus, named in ButtonIds.h:
 //
 //   targetCode  1 "MainScene", 2 "StickScene", 3 "LevelScene", 4 "StoreScene", 5 "IntroScene"; 6 to 99 nothing;
 //               -100 destroys the button's parent object, -99 the button's own object; any other value acts by

@@ -9,6 +9,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/RoundServices.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/MainController.h"
 #include "game/screens/VersusSession.h"
@@ -20,11 +21,11 @@
 
 namespace {
 
-// The image of the button with `id` inside the hint offer (the coin and the video offer carry 51 and 52).
-engine::ui::Image* HintOfferImage(engine::SceneObject* offer, int id) {
+// The image of the button with `id` inside the hint offer (the coin or the video offer).
+engine::ui::Image* HintOfferImage(engine::SceneObject* offer, MainSceneButton id) {
     if (!offer) return nullptr;
     for (BtnManager* b : offer->GetComponentsInChildren<BtnManager>(true))
-        if (b->buttonId == id) return b->gameObject().GetComponent<engine::ui::Image>();
+        if (b->buttonId == AsInt(id)) return b->gameObject().GetComponent<engine::ui::Image>();
     return nullptr;
 }
 
@@ -42,8 +43,8 @@ bool BtnManager::MainSceneClick() {
         return MainScenePanelKind(*panels);
     }
     // Every id but these few works on the in-level panels and the round.
-    switch (buttonId) {
-        case 11:
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::Leaderboards:
             // The null games service would show nothing and say nothing.
             if (!engine::platform::Games().IsAvailable()) {
                 engine::log::Warn("leaderboards not available: no games service");
@@ -52,9 +53,9 @@ bool BtnManager::MainSceneClick() {
             engine::log::Info("leaderboards asked for");
             engine::platform::Games().ShowLeaderboards();
             return true;
-        case 12: StartRoutine(ShareRequestRoutine()); return true;
-        case 13: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
-        case 15: return SoundSwitch();
+        case MainSceneButton::Share: StartRoutine(ShareRequestRoutine()); return true;
+        case MainSceneButton::StorePage: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
+        case MainSceneButton::SoundSwitch: return SoundSwitch();
         default: break;
     }
     if (!panels || !round) {
@@ -62,12 +63,12 @@ bool BtnManager::MainSceneClick() {
         return true;
     }
     auto& session = VersusSession::Current();
-    switch (buttonId) {
-        case 1:
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::Home:
             panels->gameState = -1;
             panels->ShowPanel(MainController::kHomeKind);
             return true;
-        case 2:
+        case MainSceneButton::Play:
             if (panels->startReady <= 0) return true;
             if (round->versusMode <= 0) {
                 round->StartRound();
@@ -78,18 +79,18 @@ bool BtnManager::MainSceneClick() {
                 else session.EnterRoom();
             }
             return true;
-        case 10: panels->ShowPanel(MainController::kOverlayKind); return true;
-        case 20:
+        case MainSceneButton::Overlay: panels->ShowPanel(MainController::kOverlayKind); return true;
+        case MainSceneButton::NoContinue:
             StopContinueOffer(*panels);
             panels->EndContinueOffer();
             return true;
-        case 21:
+        case MainSceneButton::ContinueByAdvert:
             StopContinueOffer(*panels);
             // Without a video to show the offer would stay up with its countdown stopped: it ends instead.
             if (!GlobalHelper::IsRewardedVideoReady() || !ButtonServices::ShowRewardedVideo(0))
                 panels->EndContinueOffer();
             return true;
-        case 22: {
+        case MainSceneButton::ContinueByCoins: {
             StopContinueOffer(*panels);
             int price = TavikGlobalConfig::Current().continuePrice;
             float before = round->continuesUsed;
@@ -99,12 +100,12 @@ bool BtnManager::MainSceneClick() {
             else panels->EndContinueOffer();
             return true;
         }
-        case 47:
+        case MainSceneButton::RulesToLobby:
             panels->HideHelp();
             panels->ShowPanel(MainController::kLobbyKind);
             return true;
-        case 48: panels->HideHelp(); return true;
-        case 49:
+        case MainSceneButton::HideHelp: panels->HideHelp(); return true;
+        case MainSceneButton::Next:
             if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
                 mode->ContinueToWorld();
             } else {
@@ -114,43 +115,44 @@ bool BtnManager::MainSceneClick() {
                 round->StartRound();
             }
             return true;
-        case 50: return HintClick(*panels, *round);
-        case 51: return HintsForCoins(*panels, *round);
-        case 52:
+        case MainSceneButton::Hint: return HintClick(*panels, *round);
+        case MainSceneButton::HintsForCoins: return HintsForCoins(*panels, *round);
+        case MainSceneButton::HintsByAdvert:
             if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
             return true;
-        case 79: round->OnResultButton("Restart"); return true;
-        case 80: round->HandleSpareButton(); return true;
-        case 98:
+        case MainSceneButton::Restart: round->OnResultButton("Restart"); return true;
+        case MainSceneButton::Spare: round->HandleSpareButton(); return true;
+        case MainSceneButton::VersusLobby:
             session.SetSessionMode(0);
             panels->ShowPanel(MainController::kLobbyKind);
             return true;
-        case 99: return LeaveRace(*panels);
-        case 100:
+        case MainSceneButton::LeaveRace: return LeaveRace(*panels);
+        case MainSceneButton::QuickMatch:
             round->versusMode = 1;
             session.ResetVersusRound();
             return true;
-        case 101: {
+        case MainSceneButton::NameEntry: {
             round->versusMode = 1;
             std::string room = session.RoomText();
             if (!room.empty()) session.ShowRoomText(room);
             panels->ShowPanel(MainController::kNameEntryKind);
             return true;
         }
-        case 102:
+        case MainSceneButton::CreateRoom:
             panels->ShowPanel(MainController::kRoomKind);
             session.CreateRoom();
             return true;
-        case 103: session.JoinRoom(); return true;
-        case 104: session.ShareRoomInvite(); return true;
-        case 105: session.StartMatchIfPeers(); return true;
-        case 599:
+        case MainSceneButton::JoinRoom: session.JoinRoom(); return true;
+        case MainSceneButton::ShareRoomInvite: session.ShareRoomInvite(); return true;
+        case MainSceneButton::StartMatch: session.StartMatchIfPeers(); return true;
+        case MainSceneButton::CloseLanguages:
             // The language list has no drag lock to release until it becomes a scrolled cell list.
             CloseOverlay();
             return true;
         default: break;
     }
-    if (buttonId >= 600 && buttonId <= 700) return ChooseLanguage();
+    if (buttonId >= AsInt(MainSceneButton::FirstLanguage) && buttonId <= AsInt(MainSceneButton::LastLanguage))
+        return ChooseLanguage();
     return true;  // an id the main scene does not know does nothing
 }
 
@@ -159,7 +161,7 @@ bool BtnManager::MainScenePanelKind(MainController& panels) {
         if (PlayerController* round = PlayerController::Instance.Get()) round->versusMode = 0;
     } else if (panelKind == MainController::kLobbyKind) {
         StopRace(panels);
-    } else if (panelKind == 100) {
+    } else if (panelKind == kCloseOverlayPanelKind) {
         CloseOverlay();
         return false;
     }
@@ -218,8 +220,8 @@ bool BtnManager::HintClick(MainController& panels, PlayerController& round) {
         round.AddHints(0);
         bool coinsShort = GlobalHelper::GetCoins() < config.hintPrice;
         if (panels.hintColors.size() >= 2) {
-            Tint(HintOfferImage(offer, 51), coinsShort ? panels.hintLackColor : panels.hintColors[1]);
-            Tint(HintOfferImage(offer, 52),
+            Tint(HintOfferImage(offer, MainSceneButton::HintsForCoins), coinsShort ? panels.hintLackColor : panels.hintColors[1]);
+            Tint(HintOfferImage(offer, MainSceneButton::HintsByAdvert),
                  GlobalHelper::IsRewardedVideoReady() ? panels.hintColors[0] : panels.hintLackColor);
         }
         return false;
@@ -244,7 +246,7 @@ bool BtnManager::HintsForCoins(MainController& panels, PlayerController& round) 
         round.AddHints(config.hintPackAmount);
     }
     if (GlobalHelper::GetCoins() < config.hintPrice)
-        Tint(HintOfferImage(round.hintOfferPanel.Get(), 51), panels.hintLackColor);
+        Tint(HintOfferImage(round.hintOfferPanel.Get(), MainSceneButton::HintsForCoins), panels.hintLackColor);
     return true;
 }
 
@@ -268,7 +270,7 @@ bool BtnManager::LeaveRace(MainController& panels) {
 
 bool BtnManager::ChooseLanguage() {
     Velmar::I18N* i18n = Velmar::I18N::Instance();
-    std::size_t entry = static_cast<std::size_t>(buttonId - 600);
+    std::size_t entry = static_cast<std::size_t>(buttonId - AsInt(MainSceneButton::FirstLanguage));
     // A row beyond the translation file's languages names no language.
     if (!i18n || entry >= i18n->_languages.size()) {
         engine::log::Warn("language row {} names no language", buttonId);

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformProfile.h"
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
+#include "game/screens/ButtonIds.h"
 
 using engine::Settings;
 using engine::platform::Platform;
@@ -181,15 +182,15 @@ TEST_F(Panels, TheContinueOfferButtons) {
         const char* name;
         bool video;
         int coins;
-        int firstId;
+        MainSceneButton firstId;
         const char* firstSprite;
         bool secondEnabled;
         const char* secondSprite;
     };
     const Case cases[] = {
-        {"coins and a video", true, 30, 21, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
-        {"no video", false, 30, 22, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
-        {"a video, coins short", true, 5, 21, MainController::kAdvertOfferSprite, false,
+        {"coins and a video", true, 30, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
+        {"no video", false, 30, MainSceneButton::ContinueByCoins, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
+        {"a video, coins short", true, 5, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, false,
          MainController::kCoinOfferSprite},
     };
     for (const Case& c : cases) {
@@ -201,9 +202,9 @@ TEST_F(Panels, TheContinueOfferButtons) {
         Mc().ShowPanel(MainController::kContinueOfferKind);
         auto* ring = Mc().offerRing.Get();
         auto* second = Mc().offerSecondImage.Get();
-        EXPECT_EQ(Numbers(ring).buttonId, c.firstId);
+        EXPECT_EQ(Numbers(ring).buttonId, AsInt(c.firstId));
         EXPECT_EQ(Icon(ring).sprite, c.firstSprite);
-        EXPECT_EQ(Numbers(second).buttonId, 22);
+        EXPECT_EQ(Numbers(second).buttonId, AsInt(MainSceneButton::ContinueByCoins));
         EXPECT_EQ(ButtonOf(second).Enabled(), c.secondEnabled);
         EXPECT_EQ(second->sprite, c.secondSprite);
         EXPECT_EQ(second->gameObject().Parent()->GetComponent<engine::ui::Image>()->color,
