@@ -130,78 +130,26 @@ void PlayerController::StartRound() {
         engine::log::Warn("round start: no in-level panels in this scene");
         return;
     }
-    // 1. only from a finished round (or none) and with the round-ready flag
-    if (!ReadyForRound(round->gameState)) return;
-    // A round needs its world and its game mode; without them nothing starts.
-    if (!worldConfig) {
-        engine::log::Error("missing world {}: no world list", world);
-        return;
-    }
-    if (!currentWorld) {
-        engine::log::Error("missing world {}", world);
-        return;
-    }
-    Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get();
-    if (!mode) {
-        engine::log::Error("missing world {}: no game mode", world);
-        return;
-    }
-    // 2. a due gift is shown first (never in the middle of a two-player race)
-    if (versusMode <= 0 && giftCheckPlays >= 0 && GlobalHelper::GetPlayTimes() > giftCheckPlays &&
-        Qarv::RoundServices::GiftDue())
-        return;
-    // 3. the mode may hold rounds back
-    if (mode->holdRounds) return;
-    // 4. the level pointer again (a race keeps the level it was given)
-    if (versusMode <= 0) LoadLevelPointer();
+    // 1. to 4. whether a round may start now, and with which mode
+    Qarv::GamePacker* mode = ModeForNewRound(*round);
+    if (!mode) return;
     // 5. panels and flags of a new round
-    themeTimer = 0;
-    panels.HidePanels();
-    panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
-    panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
-    round->startReady = 0;
-    round->lastPanelKind = -1;
-    roundWon = 0;
-    roundSerial += 1;
+    ResetPanelsAndFlagsForRound(panels, *round);
     // 6. the stick: a running race keeps the stick it announced
-    bool raceRunning = versusMode > 0 && Qarv::VersusRace::Current().RaceState() != 0.0f;
-    if (!(raceRunning && roundStickId >= -1)) stickId = GetStickId();
-    roundStickId = stickId;
+    ChooseRoundStick();
     // 7. a new score
     auto* scores = ScoreManager::Instance.Get();
     if (scores) scores->Reset();
     // 8. the level root and the blocks start empty
-    if (mode->clearLevelRoot)
-        if (auto* root = playerContainer.Get()) DestroyChildren(*root);
-    if (auto* blocks = blockContainer.Get(); blocks && blocks != playerContainer.Get()) DestroyChildren(*blocks);
+    ClearLevelForRound(*mode);
     // 9. labels and target
-    if (currentWorld->isArcadeMode || versusMode > 0) {
-        SetLabel(levelLabel, Format("{0:D2}", scores ? scores->GetLevelBest() : 0));
-        if (versusMode <= 0) levelSeedText = Format("{0:F10}", engine::Random::Range(0.0f, 9.0f));
-        targetScore = 0;
-    } else {
-        SetLabel(levelLabel, Format("{0:D2}-{1:D2}", world, level));
-        targetScore = RoundTargetFor(level);
-    }
+    ShowRoundLabelsAndTarget(scores);
     // 10. the round is on
-    hintGate = -1;
-    GlobalGameHelper::busyFrames = 5;
-    round->gameState = 1;
-    continuesAllowed = 0;
-    continuesUsed = 0;
+    SwitchRoundOn(*round);
     // 11. rounds started at the frontier are counted
-    if (targetScore > 0 && level == reachedLevel) {
-        frontierAttempts = SaturatingIncrement(frontierAttempts);
-        GlobalHelper::SaveLevelRecord(world, level, reachedLevel, frontierAttempts, 1);
-    }
+    CountFrontierAttempt();
     // 12. the banner stays away from the first plays of the game
-    if (GlobalHelper::GetAdDisabled() == 0) {
-        if (GlobalHelper::GetPlayTimes() <= TavikGlobalConfig::Current().bannerFreePlays ||
-            GlobalHelper::interstitialCycle == -1)
-            GlobalHelper::HideBanner();
-        else
-            GlobalHelper::ShowBanner();
-    }
+    ShowOrHideBannerForRound();
     // 13. alone the round waits for the first tap; a race is already running
     if (versusMode <= 0) round->gameState = 2;
     else panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
@@ -210,6 +158,93 @@ void PlayerController::StartRound() {
     restartEvent();
     // The label shows this round's count, whatever the mode did to the target.
     RefreshRemainingLabel();
+}
+
+Qarv::GamePacker* PlayerController::ModeForNewRound(const Qarv::RoundState& round) {
+    // 1. only from a finished round (or none) and with the round-ready flag
+    if (!ReadyForRound(round.gameState)) return nullptr;
+    // A round needs its world and its game mode; without them nothing starts.
+    if (!worldConfig) {
+        engine::log::Error("missing world {}: no world list", world);
+        return nullptr;
+    }
+    if (!currentWorld) {
+        engine::log::Error("missing world {}", world);
+        return nullptr;
+    }
+    Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get();
+    if (!mode) {
+        engine::log::Error("missing world {}: no game mode", world);
+        return nullptr;
+    }
+    // 2. a due gift is shown first (never in the middle of a two-player race)
+    if (versusMode <= 0 && giftCheckPlays >= 0 && GlobalHelper::GetPlayTimes() > giftCheckPlays &&
+        Qarv::RoundServices::GiftDue())
+        return nullptr;
+    // 3. the mode may hold rounds back
+    if (mode->holdRounds) return nullptr;
+    // 4. the level pointer again (a race keeps the level it was given)
+    if (versusMode <= 0) LoadLevelPointer();
+    return mode;
+}
+
+void PlayerController::ResetPanelsAndFlagsForRound(Qarv::RoundPanels& panels, Qarv::RoundState& round) {
+    themeTimer = 0;
+    panels.HidePanels();
+    panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
+    panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
+    round.startReady = 0;
+    round.lastPanelKind = -1;
+    roundWon = 0;
+    roundSerial += 1;
+}
+
+void PlayerController::ChooseRoundStick() {
+    bool raceRunning = versusMode > 0 && Qarv::VersusRace::Current().RaceState() != 0.0f;
+    if (!(raceRunning && roundStickId >= -1)) stickId = GetStickId();
+    roundStickId = stickId;
+}
+
+void PlayerController::ClearLevelForRound(const Qarv::GamePacker& mode) {
+    if (mode.clearLevelRoot)
+        if (auto* root = playerContainer.Get()) DestroyChildren(*root);
+    if (auto* blocks = blockContainer.Get(); blocks && blocks != playerContainer.Get()) DestroyChildren(*blocks);
+}
+
+void PlayerController::ShowRoundLabelsAndTarget(const ScoreManager* scores) {
+    if (currentWorld->isArcadeMode || versusMode > 0) {
+        SetLabel(levelLabel, Format("{0:D2}", scores ? scores->GetLevelBest() : 0));
+        if (versusMode <= 0) levelSeedText = Format("{0:F10}", engine::Random::Range(0.0f, 9.0f));
+        targetScore = 0;
+    } else {
+        SetLabel(levelLabel, Format("{0:D2}-{1:D2}", world, level));
+        targetScore = RoundTargetFor(level);
+    }
+}
+
+void PlayerController::SwitchRoundOn(Qarv::RoundState& round) {
+    hintGate = -1;
+    GlobalGameHelper::busyFrames = 5;
+    round.gameState = 1;
+    continuesAllowed = 0;
+    continuesUsed = 0;
+}
+
+void PlayerController::CountFrontierAttempt() {
+    if (targetScore > 0 && level == reachedLevel) {
+        frontierAttempts = SaturatingIncrement(frontierAttempts);
+        GlobalHelper::SaveLevelRecord(world, level, reachedLevel, frontierAttempts, 1);
+    }
+}
+
+void PlayerController::ShowOrHideBannerForRound() {
+    if (GlobalHelper::GetAdDisabled() == 0) {
+        if (GlobalHelper::GetPlayTimes() <= TavikGlobalConfig::Current().bannerFreePlays ||
+            GlobalHelper::interstitialCycle == -1)
+            GlobalHelper::HideBanner();
+        else
+            GlobalHelper::ShowBanner();
+    }
 }
 
 void PlayerController::OnScoreChanged(int score) {
