@@ -22,6 +22,7 @@
 // Screens built later are reached through their interfaces (LevelChoice, StickChoice, StoreScreen,
 // VersusSession, ButtonServices), which log "not available" until those screens install themselves.
 // Class-wide state sits in BtnManagerStatics; ResetStatics puts it back to its initial values.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -95,6 +96,12 @@ private:
     // Each section answers whether the press reached its end (the sound of soundMode 2 and -1 follows then).
     bool MainSceneClick();
     bool MainScenePanelKind(MainController& panels);
+    // The ids that need neither the round nor the panels; nothing for any other id.
+    std::optional<bool> MenuClick();
+    bool PlayButton(MainController& panels, PlayerController& round);
+    bool ContinueOfferClick(MainController& panels, PlayerController& round);
+    bool NextButton(MainController& panels, PlayerController& round);
+    bool VersusClick(MainController& panels, PlayerController& round);
     bool SoundSwitch();
     bool HintClick(MainController& panels, PlayerController& round);
     bool HintsForCoins(MainController& panels, PlayerController& round);

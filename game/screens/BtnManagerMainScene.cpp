@@ -1,5 +1,7 @@
 // BtnManager: the buttons of the main scene: panels, the round, the continue offer, hints, sound, language and
 // two-player play.
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/GamesService.h"
 #include "engine/store/Settings.h"
@@ -43,6 +45,54 @@ bool BtnManager::MainSceneClick() {
         return MainScenePanelKind(*panels);
     }
     // Every id but these few works on the in-level panels and the round.
+    if (std::optional<bool> reachedEnd = MenuClick()) return *reachedEnd;
+    if (!panels || !round) {
+        engine::log::Warn("button {}: the main scene has no round or panels", gameObject().Name());
+        return true;
+    }
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::Home:
+            panels->gameState = -1;
+            panels->ShowPanel(MainController::kHomeKind);
+            return true;
+        case MainSceneButton::Play: return PlayButton(*panels, *round);
+        case MainSceneButton::Overlay: panels->ShowPanel(MainController::kOverlayKind); return true;
+        case MainSceneButton::NoContinue:
+        case MainSceneButton::ContinueByAdvert:
+        case MainSceneButton::ContinueByCoins: return ContinueOfferClick(*panels, *round);
+        case MainSceneButton::RulesToLobby:
+            panels->HideHelp();
+            panels->ShowPanel(MainController::kLobbyKind);
+            return true;
+        case MainSceneButton::HideHelp: panels->HideHelp(); return true;
+        case MainSceneButton::Next: return NextButton(*panels, *round);
+        case MainSceneButton::Hint: return HintClick(*panels, *round);
+        case MainSceneButton::HintsForCoins: return HintsForCoins(*panels, *round);
+        case MainSceneButton::HintsByAdvert:
+            if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
+            return true;
+        case MainSceneButton::Restart: round->OnResultButton("Restart"); return true;
+        case MainSceneButton::Spare: round->HandleSpareButton(); return true;
+        case MainSceneButton::VersusLobby:
+        case MainSceneButton::LeaveRace:
+        case MainSceneButton::QuickMatch:
+        case MainSceneButton::NameEntry:
+        case MainSceneButton::CreateRoom:
+        case MainSceneButton::JoinRoom:
+        case MainSceneButton::ShareRoomInvite:
+        case MainSceneButton::StartMatch: return VersusClick(*panels, *round);
+        case MainSceneButton::CloseLanguages:
+            // The language list has no drag lock to release until it becomes a scrolled cell list.
+            CloseOverlay();
+            return true;
+        default: break;
+    }
+    if (buttonId >= AsInt(MainSceneButton::FirstLanguage) && buttonId <= AsInt(MainSceneButton::LastLanguage))
+        return ChooseLanguage();
+    return true;  // an id the main scene does not know does nothing
+}
+
+std::optional<bool> BtnManager::MenuClick() {
     switch (AsName<MainSceneButton>(buttonId)) {
         case MainSceneButton::Leaderboards:
             // The null games service would show nothing and say nothing.
@@ -56,104 +106,86 @@ bool BtnManager::MainSceneClick() {
         case MainSceneButton::Share: StartRoutine(ShareRequestRoutine()); return true;
         case MainSceneButton::StorePage: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
         case MainSceneButton::SoundSwitch: return SoundSwitch();
-        default: break;
+        default: return std::nullopt;
     }
-    if (!panels || !round) {
-        engine::log::Warn("button {}: the main scene has no round or panels", gameObject().Name());
-        return true;
-    }
+}
+
+bool BtnManager::PlayButton(MainController& panels, PlayerController& round) {
+    if (panels.startReady <= 0) return true;
     auto& session = VersusSession::Current();
+    if (round.versusMode <= 0) {
+        round.StartRound();
+    } else if (session.SessionMode() == 0) {
+        session.ResetVersusRound();
+    } else if (session.SessionMode() == 1) {
+        if (session.HostsRoom()) session.ResetRoomToSelf();
+        else session.EnterRoom();
+    }
+    return true;
+}
+
+bool BtnManager::ContinueOfferClick(MainController& panels, PlayerController& round) {
+    StopContinueOffer(panels);
     switch (AsName<MainSceneButton>(buttonId)) {
-        case MainSceneButton::Home:
-            panels->gameState = -1;
-            panels->ShowPanel(MainController::kHomeKind);
-            return true;
-        case MainSceneButton::Play:
-            if (panels->startReady <= 0) return true;
-            if (round->versusMode <= 0) {
-                round->StartRound();
-            } else if (session.SessionMode() == 0) {
-                session.ResetVersusRound();
-            } else if (session.SessionMode() == 1) {
-                if (session.HostsRoom()) session.ResetRoomToSelf();
-                else session.EnterRoom();
-            }
-            return true;
-        case MainSceneButton::Overlay: panels->ShowPanel(MainController::kOverlayKind); return true;
-        case MainSceneButton::NoContinue:
-            StopContinueOffer(*panels);
-            panels->EndContinueOffer();
-            return true;
+        case MainSceneButton::NoContinue: panels.EndContinueOffer(); return true;
         case MainSceneButton::ContinueByAdvert:
-            StopContinueOffer(*panels);
             // Without a video to show the offer would stay up with its countdown stopped: it ends instead.
             if (!GlobalHelper::IsRewardedVideoReady() || !ButtonServices::ShowRewardedVideo(0))
-                panels->EndContinueOffer();
+                panels.EndContinueOffer();
             return true;
         case MainSceneButton::ContinueByCoins: {
-            StopContinueOffer(*panels);
             int price = TavikGlobalConfig::Current().continuePrice;
-            float before = round->continuesUsed;
-            if (GlobalHelper::GetCoins() >= price) round->ContinueRound();
+            float before = round.continuesUsed;
+            if (GlobalHelper::GetCoins() >= price) round.ContinueRound();
             // The coins go only for a continue that happened.
-            if (round->continuesUsed > before) panels->AddCoins(-price);
-            else panels->EndContinueOffer();
+            if (round.continuesUsed > before) panels.AddCoins(-price);
+            else panels.EndContinueOffer();
             return true;
         }
-        case MainSceneButton::RulesToLobby:
-            panels->HideHelp();
-            panels->ShowPanel(MainController::kLobbyKind);
-            return true;
-        case MainSceneButton::HideHelp: panels->HideHelp(); return true;
-        case MainSceneButton::Next:
-            if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
-                mode->ContinueToWorld();
-            } else {
-                round->ShowHelpStep(0);
-                panels->gameState = -1;
-                panels->startReady = 1;
-                round->StartRound();
-            }
-            return true;
-        case MainSceneButton::Hint: return HintClick(*panels, *round);
-        case MainSceneButton::HintsForCoins: return HintsForCoins(*panels, *round);
-        case MainSceneButton::HintsByAdvert:
-            if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
-            return true;
-        case MainSceneButton::Restart: round->OnResultButton("Restart"); return true;
-        case MainSceneButton::Spare: round->HandleSpareButton(); return true;
+        default: return true;
+    }
+}
+
+bool BtnManager::NextButton(MainController& panels, PlayerController& round) {
+    if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
+        mode->ContinueToWorld();
+    } else {
+        round.ShowHelpStep(0);
+        panels.gameState = -1;
+        panels.startReady = 1;
+        round.StartRound();
+    }
+    return true;
+}
+
+bool BtnManager::VersusClick(MainController& panels, PlayerController& round) {
+    auto& session = VersusSession::Current();
+    switch (AsName<MainSceneButton>(buttonId)) {
         case MainSceneButton::VersusLobby:
             session.SetSessionMode(0);
-            panels->ShowPanel(MainController::kLobbyKind);
+            panels.ShowPanel(MainController::kLobbyKind);
             return true;
-        case MainSceneButton::LeaveRace: return LeaveRace(*panels);
+        case MainSceneButton::LeaveRace: return LeaveRace(panels);
         case MainSceneButton::QuickMatch:
-            round->versusMode = 1;
+            round.versusMode = 1;
             session.ResetVersusRound();
             return true;
         case MainSceneButton::NameEntry: {
-            round->versusMode = 1;
+            round.versusMode = 1;
             std::string room = session.RoomText();
             if (!room.empty()) session.ShowRoomText(room);
-            panels->ShowPanel(MainController::kNameEntryKind);
+            panels.ShowPanel(MainController::kNameEntryKind);
             return true;
         }
         case MainSceneButton::CreateRoom:
-            panels->ShowPanel(MainController::kRoomKind);
+            panels.ShowPanel(MainController::kRoomKind);
             session.CreateRoom();
             return true;
         case MainSceneButton::JoinRoom: session.JoinRoom(); return true;
         case MainSceneButton::ShareRoomInvite: session.ShareRoomInvite(); return true;
         case MainSceneButton::StartMatch: session.StartMatchIfPeers(); return true;
-        case MainSceneButton::CloseLanguages:
-            // The language list has no drag lock to release until it becomes a scrolled cell list.
-            CloseOverlay();
-            return true;
-        default: break;
+        default: return true;
     }
-    if (buttonId >= AsInt(MainSceneButton::FirstLanguage) && buttonId <= AsInt(MainSceneButton::LastLanguage))
-        return ChooseLanguage();
-    return true;  // an id the main scene does not know does nothing
 }
 
 bool BtnManager::MainScenePanelKind(MainController& panels) {
