@@ -120,7 +120,7 @@ void PlayerController::LoadLevelPointer() {
 
 bool PlayerController::ReadyForRound(int gameState) const {
     Qarv::RoundState* round = Qarv::RoundPanels::Current().Round();
-    return round && gameState <= 0 && round->startReady > 0;
+    return round && gameState <= Qarv::RoundPhase::BeforeFirstRound && round->startReady > 0;
 }
 
 void PlayerController::StartRound() {
@@ -151,7 +151,7 @@ void PlayerController::StartRound() {
     // 12. the banner stays away from the first plays of the game
     ShowOrHideBannerForRound();
     // 13. alone the round waits for the first tap; a race is already running
-    if (versusMode <= 0) round->gameState = 2;
+    if (versusMode <= 0) round->gameState = Qarv::RoundPhase::WaitingForFirstTap;
     else panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
     engine::log::Info("round {} started: world {} level {} target {}", roundSerial, world, level, targetScore);
     // 14. the mode builds its round
@@ -200,7 +200,7 @@ void PlayerController::ResetPanelsAndFlagsForRound(Qarv::RoundPanels& panels, Qa
 }
 
 void PlayerController::ChooseRoundStick() {
-    bool raceRunning = versusMode > 0 && Qarv::VersusRace::Current().RaceState() != 0.0f;
+    bool raceRunning = versusMode > 0 && Qarv::VersusRace::Current().RaceState() != Qarv::VersusRace::kRaceIdle;
     if (!(raceRunning && roundStickId >= -1)) stickId = GetStickId();
     roundStickId = stickId;
 }
@@ -225,7 +225,7 @@ void PlayerController::ShowRoundLabelsAndTarget(const ScoreManager* scores) {
 void PlayerController::SwitchRoundOn(Qarv::RoundState& round) {
     hintGate = -1;
     GlobalGameHelper::busyFrames = 5;
-    round.gameState = 1;
+    round.gameState = Qarv::RoundPhase::Playing;
     continuesAllowed = 0;
     continuesUsed = 0;
 }
@@ -282,17 +282,17 @@ void PlayerController::Update() {
     ReclaimEmptyInstance(Instance, *this);
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
-    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= 0) return;
+    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= Qarv::RoundPhase::BeforeFirstRound) return;
     // The first tap (on the scene, not on a button) starts the play.
-    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && round->gameState > 1) {
+    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && round->gameState > Qarv::RoundPhase::Playing) {
         auto& sounds = Qarv::RoundSounds::Current();
-        if (round->gameState == 2) PlayStartMusic();
+        if (round->gameState == Qarv::RoundPhase::WaitingForFirstTap) PlayStartMusic();
         else if (sounds.MusicAllowed()) sounds.ResumeMusic();
-        round->gameState = 1;
+        round->gameState = Qarv::RoundPhase::Playing;
     }
     // The theme changes after every full minute of play, counted from the round start.
-    bool racing = versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;
-    if (round->gameState == 1 && racing) {
+    bool racing = versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == Qarv::VersusRace::kRacing;
+    if (round->gameState == Qarv::RoundPhase::Playing && racing) {
         themeTimer += engine::Time::DeltaTime();
         if (themeTimer > kThemeChangeSeconds) {
             themeTimer = 0;
@@ -317,21 +317,21 @@ void PlayerController::PlayStartMusic() {
 void PlayerController::ContinueRound() {
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
-    if (!round || round->gameState > 0) return;
+    if (!round || round->gameState > Qarv::RoundPhase::BeforeFirstRound) return;
     continuesUsed += 1;
     roundSerial += 1;
     panels.HidePanels();
     panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
     panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
     round->startReady = 0;
-    round->gameState = 1;
+    round->gameState = Qarv::RoundPhase::Playing;
     round->lastPanelKind = -1;
     GlobalGameHelper::busyFrames = 5;
     hintGate = 0;
     engine::log::Info("round {} continues", roundSerial);
     continueEvent();
     if (GlobalHelper::GetAdDisabled() == 0) GlobalHelper::HideBanner();
-    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == 1) Qarv::RoundSounds::Current().ResumeMusic();
+    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == Qarv::RoundPhase::Playing) Qarv::RoundSounds::Current().ResumeMusic();
 }
 
 void PlayerController::OnResultButton(const std::string& command) {
@@ -346,7 +346,7 @@ void PlayerController::OnResultButton(const std::string& command) {
                 helpShown = false;
             }
         }
-        round->gameState = -1;
+        round->gameState = Qarv::RoundPhase::Ended;
         round->startReady = 1;
         // Replays never go past the game-wide level cap.
         if (level > GlobalGameHelper::levelCap) level = GlobalGameHelper::levelCap;

@@ -52,7 +52,7 @@ bool BtnManager::MainSceneClick() {
     }
     switch (AsName<MainSceneButton>(buttonId)) {
         case MainSceneButton::Home:
-            panels->gameState = -1;
+            panels->gameState = Qarv::RoundPhase::Ended;
             panels->ShowPanel(MainController::kHomeKind);
             return true;
         case MainSceneButton::Play: return PlayButton(*panels, *round);
@@ -115,9 +115,9 @@ bool BtnManager::PlayButton(MainController& panels, PlayerController& round) {
     auto& session = VersusSession::Current();
     if (round.versusMode <= 0) {
         round.StartRound();
-    } else if (session.SessionMode() == 0) {
+    } else if (session.SessionMode() == VersusSession::kQuickMatch) {
         session.ResetVersusRound();
-    } else if (session.SessionMode() == 1) {
+    } else if (session.SessionMode() == VersusSession::kRoomMode) {
         if (session.HostsRoom()) session.ResetRoomToSelf();
         else session.EnterRoom();
     }
@@ -151,7 +151,7 @@ bool BtnManager::NextButton(MainController& panels, PlayerController& round) {
         mode->ContinueToWorld();
     } else {
         round.ShowHelpStep(0);
-        panels.gameState = -1;
+        panels.gameState = Qarv::RoundPhase::Ended;
         panels.startReady = 1;
         round.StartRound();
     }
@@ -162,7 +162,7 @@ bool BtnManager::VersusClick(MainController& panels, PlayerController& round) {
     auto& session = VersusSession::Current();
     switch (AsName<MainSceneButton>(buttonId)) {
         case MainSceneButton::VersusLobby:
-            session.SetSessionMode(0);
+            session.SetSessionMode(VersusSession::kQuickMatch);
             panels.ShowPanel(MainController::kLobbyKind);
             return true;
         case MainSceneButton::LeaveRace: return LeaveRace(panels);
@@ -203,7 +203,7 @@ bool BtnManager::MainScenePanelKind(MainController& panels) {
 
 void BtnManager::StopRace(MainController& panels) {
     VersusSession::Current().StopRace();
-    panels.gameState = -1;
+    panels.gameState = Qarv::RoundPhase::Ended;
 }
 
 void BtnManager::StopContinueOffer(MainController& panels) {
@@ -237,7 +237,7 @@ bool BtnManager::HintClick(MainController& panels, PlayerController& round) {
         CloseOverlay();
         return false;
     }
-    if (panels.gameState < 1 || round.hintGate < 0) return true;
+    if (panels.gameState < Qarv::RoundPhase::Playing || round.hintGate < 0) return true;
     const int world = PlayerController::world;
     const int level = PlayerController::level;
     if (statics_.hintWorld == world && statics_.hintLevel == level) {
@@ -285,16 +285,16 @@ bool BtnManager::HintsForCoins(MainController& panels, PlayerController& round) 
 bool BtnManager::LeaveRace(MainController& panels) {
     StopRace(panels);
     auto& session = VersusSession::Current();
-    if (session.SessionMode() != 1) {
+    if (session.SessionMode() != VersusSession::kRoomMode) {
         panels.ShowPanel(MainController::kLobbyKind);
     } else if (session.PeerCount() == 0) {
-        session.SetSessionMode(0);
+        session.SetSessionMode(VersusSession::kQuickMatch);
         panels.ShowPanel(MainController::kLobbyKind);
     } else if (session.HostsRoom()) {
         panels.ShowPanel(MainController::kRoomKind);
     } else {
         session.SendPeerMessageNextFrame("-10", -1, "");
-        session.SetSessionMode(0);
+        session.SetSessionMode(VersusSession::kQuickMatch);
         panels.ShowPanel(MainController::kLobbyKind);
     }
     return true;

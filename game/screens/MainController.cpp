@@ -80,9 +80,9 @@ void MainController::Update() {
     ReclaimEmptyInstance(Instance, *this);
     // The round's panels follow the instance, also when it is taken over again after a reset.
     if (Instance.Get() == this && !Qarv::RoundPanels::Installed()) Qarv::RoundPanels::Set(this, this);
-    if (gameState != 1) return;
+    if (gameState != Qarv::RoundPhase::Playing) return;
     auto* pc = PlayerController::Instance.Get();
-    bool racing = !pc || pc->versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;
+    bool racing = !pc || pc->versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == Qarv::VersusRace::kRacing;
     if (racing) playTime += engine::Time::DeltaTime();
 }
 

@@ -106,12 +106,12 @@ TEST_F(MainSceneButtons, EveryButtonCarriesTheNumbersOfItsAction) {
 TEST_F(MainSceneButtons, PlayAndHomeFromTheRound) {
     Boot();
     PressOn("HomePanel/BtnPlay");
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
     Tap();
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     PressOn("Hud/TopBar/BtnHome");
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_FALSE(PanelOn(MainController::kHudPanel));
 }
@@ -121,7 +121,7 @@ TEST_F(MainSceneButtons, TheHomeTaglineSendsThePlayerToThePlayButtonAsATapElsewh
     PressOn("HomePanel/Tagline");
     PressOn("HomePanel/Title");
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
-    EXPECT_NE(Mc().gameState, 2);
+    EXPECT_NE(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     using Velmar::GameLanguage;
     for (GameLanguage lang : {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR,
                               GameLanguage::ES, GameLanguage::RU, GameLanguage::JP}) {

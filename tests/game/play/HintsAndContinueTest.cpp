@@ -96,7 +96,7 @@ TEST_F(Hints, AContinuePlaysOnWithoutHintBlock) {
     int serial = Pc().roundSerial;
     sounds.calls.clear();
     Pc().ContinueRound();
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     EXPECT_EQ(Pc().hintGate, 0);
     EXPECT_EQ(Pc().continuesUsed, 1.0f);
     EXPECT_EQ(Pc().roundSerial, serial + 1);

@@ -29,9 +29,9 @@ TEST_F(MainSceneButtons, HomeAndPlay) {
     BootWithSound();
     Pc().StartRound();
     Tap();
-    ASSERT_EQ(Mc().gameState, 1);
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     BtnManager& home = Press("BtnHome", MainSceneButton::Home);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_FALSE(PanelOn(MainController::kHudPanel));
     EXPECT_EQ(Mc().startReady, 1);
@@ -39,7 +39,7 @@ TEST_F(MainSceneButtons, HomeAndPlay) {
     int serial = Pc().roundSerial;
     BtnManager& play = Press("BtnPlay", MainSceneButton::Play);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
 
     // Between a round's end and the result panel's re-arming the play button starts nothing.
@@ -47,7 +47,7 @@ TEST_F(MainSceneButtons, HomeAndPlay) {
     Mc().startReady = 0;
     Click(play);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
 }
 
 TEST_F(MainSceneButtons, AgainRestartsTheLevelFromTheResult) {
@@ -60,7 +60,7 @@ TEST_F(MainSceneButtons, AgainRestartsTheLevelFromTheResult) {
     int serial = Pc().roundSerial;
     Press("BtnAgain", MainSceneButton::Restart);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_FALSE(PanelOn(MainController::kResultPanel));
     EXPECT_TRUE(PanelOn(MainController::kHudPanel));
 }
@@ -92,7 +92,7 @@ TEST_F(MainSceneButtons, ContinueByCoinsSpendsThePriceOnlyForAContinue) {
         SCOPED_TRACE(c.name);
         BootWithSound();
         OpenContinueOffer(c.coins);
-        if (c.playingAlready) Mc().gameState = 1;
+        if (c.playingAlready) Mc().gameState = Qarv::RoundPhase::Playing;
         int continues = Mode().continues;
         // Without a video the first button of the offer is the coin continue.
         BtnManager& coins = OfferButton(Mc().offerRing.Get());
@@ -101,7 +101,7 @@ TEST_F(MainSceneButtons, ContinueByCoinsSpendsThePriceOnlyForAContinue) {
         EXPECT_EQ(Mode().continues, continues + (c.continues ? 1 : 0));
         EXPECT_EQ(GlobalHelper::GetCoins(), c.coinsAfter);
         if (c.continues) {
-            EXPECT_EQ(Mc().gameState, 1);
+            EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
             Seconds(6.0f);  // the stopped countdown shows no result over the continued round
             EXPECT_FALSE(PanelOn(MainController::kResultPanel));
             EXPECT_TRUE(PanelOn(MainController::kHudPanel));
@@ -176,16 +176,16 @@ TEST_F(MainSceneButtons, PanelKindsOpenTheirPanelsAndLeaveOrStopTwoPlayerPlay) {
     EXPECT_EQ(Pc().versusMode, 0);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
 
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Press("BtnTwoPlayers", 0, 0, MainController::kLobbyKind);
     EXPECT_EQ(session.calls, std::vector<std::string>{"stop race"});
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Mc().lastPanelKind, MainController::kLobbyKind);
 
     // A panel kind wins over the id the button also carries.
     Press("BtnRoom", MainSceneButton::Play, 0, MainController::kRoomKind);
     EXPECT_TRUE(PanelOn(MainController::kRoomPanel));
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
 }
 
 TEST_F(MainSceneButtons, TheSoundSwitchCyclesAndShowsItsState) {
@@ -299,17 +299,17 @@ TEST_F(MainSceneButtons, HelpPagesAndNext) {
 
     // A running mode plays its help again from level 1 of this world.
     Pc().helpStep = 3;
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Mc().startReady = 0;
     int serial = Pc().roundSerial;
     Press("BtnHelp", MainSceneButton::Next);
     EXPECT_TRUE(Mode().helpActive);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
 
     // A help of another world is played there: the main scene comes again, in that world.
     Mode().helpCode = -11;
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Press("BtnHelp", MainSceneButton::Next);
     EXPECT_EQ(Settings::GetInt("World", 0), 1);
     EXPECT_EQ(Qarv::GamePacker::pendingHelpWorld, 1);
@@ -320,11 +320,11 @@ TEST_F(MainSceneButtons, HelpPagesAndNext) {
     // needs a mode to start).
     Qarv::GamePacker::currentMode.Reset();
     Pc().helpStep = 3;
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Mc().startReady = 0;
     Press("BtnHelp", MainSceneButton::Next);
     EXPECT_EQ(Pc().helpStep, 0);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Mc().startReady, 1);
 }
 
@@ -364,7 +364,7 @@ TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
         session.host = c.host;
         session.peers = c.peers;
         Pc().versusMode = c.versusBefore;
-        Mc().gameState = 0;
+        Mc().gameState = Qarv::RoundPhase::BeforeFirstRound;
         Mc().startReady = 1;
         Press("BtnVersus", c.id);
         EXPECT_EQ(session.calls, c.calls);

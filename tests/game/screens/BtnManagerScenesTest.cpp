@@ -33,7 +33,7 @@ TEST_F(SceneButtons, TargetCodesOneToFiveSwitchScenesWhateverTheId) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(E().LoadSceneNow("MainScene"));
         Frames(1);
-        Mc().gameState = 1;
+        Mc().gameState = Qarv::RoundPhase::Playing;
         engine::log::ScopedLogCapture log;
         Press("BtnGo", MainSceneButton::Home, code);  // id 1 would go home; the code decides first
         EXPECT_EQ(Active(), scenes[code - 1]);
@@ -46,9 +46,9 @@ TEST_F(SceneButtons, TargetCodesOneToFiveSwitchScenesWhateverTheId) {
 TEST_F(SceneButtons, OtherTargetCodesDoNothingOrRemoveObjectsOrFallToTheId) {
     BootWithSound();
     for (int code : {6, 50, 99}) {
-        Mc().gameState = 1;
+        Mc().gameState = Qarv::RoundPhase::Playing;
         Press("BtnNothing", MainSceneButton::Home, code);
-        EXPECT_EQ(Mc().gameState, 1) << code;
+        EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing) << code;
         EXPECT_EQ(Active(), "MainScene") << code;
     }
 
@@ -61,15 +61,15 @@ TEST_F(SceneButtons, OtherTargetCodesDoNothingOrRemoveObjectsOrFallToTheId) {
     engine::Ref<engine::SceneObject> parent(&holder);
     BtnManager& close = MakeButton("BtnClose", MainSceneButton::Home, TargetCode::DestroyParent, -1, &holder);
     Frames(1);
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Click(close);
     EXPECT_FALSE(parent);
-    EXPECT_EQ(Mc().gameState, 1) << "a removing button does not act on its id";
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing) << "a removing button does not act on its id";
 
     for (int code : {0, -1, -98, 100}) {
-        Mc().gameState = 1;
+        Mc().gameState = Qarv::RoundPhase::Playing;
         Press("BtnById", MainSceneButton::Home, code);
-        EXPECT_EQ(Mc().gameState, -1) << code;
+        EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended) << code;
     }
 }
 
@@ -78,9 +78,9 @@ TEST_F(SceneButtons, AButtonKeptAcrossLoadsMatchesNoScene) {
     BtnManager& kept = MakeButton("BtnKept", MainSceneButton::Home);
     E().KeepAcrossLoads(kept.gameObject());
     Frames(1);
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Click(kept);
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     kept.targetCode = AsInt(TargetCode::LevelScene);
     Click(kept);
     EXPECT_EQ(Active(), "LevelScene");
