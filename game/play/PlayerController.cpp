@@ -194,7 +194,7 @@ void PlayerController::ResetPanelsAndFlagsForRound(Qarv::RoundPanels& panels, Qa
     panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
     panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
     round.startReady = 0;
-    round.lastPanelKind = -1;
+    round.lastPanelKind = Qarv::RoundPanels::kNoKind;
     roundWon = 0;
     roundSerial += 1;
 }
@@ -325,7 +325,7 @@ void PlayerController::ContinueRound() {
     panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
     round->startReady = 0;
     round->gameState = Qarv::RoundPhase::Playing;
-    round->lastPanelKind = -1;
+    round->lastPanelKind = Qarv::RoundPanels::kNoKind;
     GlobalGameHelper::busyFrames = 5;
     hintGate = 0;
     engine::log::Info("round {} continues", roundSerial);

@@ -87,13 +87,13 @@ bool BtnManager::LevelSceneClick() {
             soundMode = -1;
             PlayReward();
             return false;
-        case LevelSceneButton::BackToWorlds: screen.SlideToPanel(0); break;
+        case LevelSceneButton::BackToWorlds: screen.SlideToPanel(LevelChoice::kWorldListPanel); break;
         case LevelSceneButton::VideoForCoins: VideoForCoins(); break;
         case LevelSceneButton::OpenWorld:
             Settings::SetInt(PlayerController::kWorldKey, buttonArg);
             Settings::Save();
             LevelSceneController::selectedWorld = buttonArg;
-            screen.SlideToPanel(1);
+            screen.SlideToPanel(LevelChoice::kLevelListPanel);
             break;
         case LevelSceneButton::PlayWorld:
             Settings::SetInt(PlayerController::kWorldKey, buttonArg);

@@ -109,7 +109,7 @@ TEST_F(Hints, AContinuePlaysOnWithoutHintBlock) {
 
 TEST_F(Hints, ResultCommandsCloseTheOverlayAndReachTheMode) {
     Boot();
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().SetPanelState(MainController::kOverlayPanel);
     Pc().OnResultButton("Skip");
     EXPECT_FALSE(PanelOn(MainController::kOverlayPanel));

@@ -160,7 +160,7 @@ TEST_F(MainSceneButtons, OverlayOpensOverTheHomeMenuAndClosesOntoIt) {
     EXPECT_FALSE(PanelOn(MainController::kRoundLayerPanel));
 
     // Over a continued round nothing named is covered: closing puts the round's panels back.
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kOverlayKind);
     BtnManager::CloseOverlay();
     EXPECT_FALSE(PanelOn(MainController::kOverlayPanel));

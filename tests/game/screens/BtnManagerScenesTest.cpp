@@ -286,9 +286,9 @@ TEST_F(SceneButtons, LevelSceneWorldsAndLevels) {
     Click(open);
     EXPECT_EQ(Settings::GetInt("World", -1), 1);
     EXPECT_EQ(LevelSceneController::selectedWorld, 1);
-    EXPECT_EQ(levelChoice.slides, std::vector<int>{1});
+    EXPECT_EQ(levelChoice.slides, std::vector<int>{LevelChoice::kLevelListPanel});
     Press("BtnBack", LevelSceneButton::BackToWorlds);
-    EXPECT_EQ(levelChoice.slides, (std::vector<int>{1, 0}));
+    EXPECT_EQ(levelChoice.slides, (std::vector<int>{LevelChoice::kLevelListPanel, LevelChoice::kWorldListPanel}));
 
     // A level cell starts its level with the selected world's record.
     LevelSceneController::maxLevelReached = 12;

@@ -84,7 +84,7 @@ TEST_F(Panels, AResultPaysOneCoinPerTenWholeSecondsOfPlay) {
         Settings::SetInt("COINS", 0);
         GlobalHelper::coins = -1;
         MainController::playTime = c.playTime;
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
         Frames(1);
         EXPECT_EQ(GlobalHelper::GetCoins(), c.coins) << c.playTime;
@@ -114,7 +114,7 @@ TEST_F(Panels, ASecondResultInARowCountsNothingTwice) {
     Settings::SetInt("playTimes", 3);
     Boot();
     MainController::playTime = 25.0f;
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kResultKind);
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_EQ(GlobalHelper::GetPlayTimes(), 4);
@@ -163,7 +163,7 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         Pc().StartRound();
         Tap();
         AddScore(c.score);
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
         EXPECT_TRUE(Mc().arcadeResultGroup->ActiveSelf());
         EXPECT_FALSE(Mc().levelResultGroup->ActiveSelf());
@@ -397,7 +397,7 @@ TEST_F(Panels, InterstitialsFollowThePlayCount) {
     Boot();
     GlobalHelper::adNetworkAnswers = 1;
     auto result = [&] {
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
     };
     // The first counted play of the run phases the cycle by the play count (6 % 4, then + 1 = 3): below the period
@@ -409,7 +409,7 @@ TEST_F(Panels, InterstitialsFollowThePlayCount) {
     EXPECT_EQ(GlobalHelper::interstitialCycle, 0);
     GlobalHelper::interstitialCycle = -1;
     Mc().earlyInterstitial = true;
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_EQ(ads.shown, 2);
     engine::platform::SetAdverts(nullptr);
