@@ -80,6 +80,7 @@ bool DesktopWindow::TryCreate(const WindowConfig& config, int samples, std::stri
 }
 
 void DesktopWindow::Close() {
+    if (context_) fence_.Release();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
@@ -118,7 +119,9 @@ bool DesktopWindow::IsMinimized() const {
 }
 
 void DesktopWindow::Swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    fence_.AfterSwap();
 }
 
 }  // namespace engine::desktop

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/desktop/FrameFence.h"
+
 struct SDL_Window;
 
 namespace engine::desktop {
@@ -43,6 +45,7 @@ public:
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen_; }
     bool IsMinimized() const;
+    // Shows the frame drawn and keeps the driver at most one frame behind (FrameFence).
     void Swap();
 
     SDL_Window* Handle() const { return window_; }
@@ -54,6 +57,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    FrameFence fence_;
     bool fullscreen_ = false;
     bool videoInitialised_ = false;
     std::string glDescription_;
