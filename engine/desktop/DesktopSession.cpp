@@ -50,6 +50,7 @@ void DesktopSession::SyncScreenSize() {
 
 bool DesktopSession::PumpEvents() {
     bool keepOpen = true;
+    const TouchRoute touchRoute = SdlTouchRoute();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -68,7 +69,7 @@ bool DesktopSession::PumpEvents() {
             default: break;
         }
         // Metrics per event: a resize earlier in the same batch changes how later positions convert.
-        if (auto input = MapSdlEvent(event, window_.Metrics())) Input::Push(*input);
+        if (auto input = MapSdlEvent(event, window_.Metrics(), touchRoute)) Input::Push(*input);
     }
     return keepOpen;
 }
