@@ -79,13 +79,17 @@ bool DesktopWindow::TryCreate(const WindowConfig& config, int samples, std::stri
     return true;
 }
 
-void DesktopWindow::Close() {
+void DesktopWindow::Destroy() {
     if (context_) fence_.Release();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
     fullscreen_ = false;
+}
+
+void DesktopWindow::Close() {
+    Destroy();
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInitialised_ = false;
 }

@@ -37,7 +37,10 @@ public:
     // Initialises SDL's video, opens the window and makes its context current. Returns false with a reason in
     // `error` (and everything undone) when no window or no 3.3 core context can be had.
     bool Open(const WindowConfig& config, std::string* error);
+    // Closes the window and its context, and stops SDL's video.
     void Close();
+    // Closes the window and its context only; SDL's video stays up until Close.
+    void Destroy();
     bool IsOpen() const { return window_ != nullptr; }
 
     WindowMetrics Metrics() const;
