@@ -4,7 +4,6 @@
 
 #ifdef TAVIK_HAS_DESKTOP
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -59,7 +58,7 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
         if (player) player->Feed(engine::Time::UnscaledNow() + dt, engine::Screen::Height());
         e.Step(static_cast<float>(dt));
         session.Present();
-        if (++frames == 1) engine::log::Info("first frame shown");
+        ++frames;
     }
 
     int rc = 0;

@@ -25,7 +25,9 @@ namespace engine::desktop {
 struct MixerConfig {
     int frequency = 48000;
     int channels = 2;
-    int chunkSize = 1024;     // sample frames per device buffer: about 21 ms at 48 kHz
+    // Sample frames per device buffer: about 11 ms at 48 kHz. Short, so a tap's sound starts soon after the tap
+    // and a closing device, which plays out two buffers first, is soon closed.
+    int chunkSize = 512;
     int effectChannels = 32;  // simultaneous effects; the oldest is cut when all are busy
 };
 
