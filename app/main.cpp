@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AssetsBesideExecutable.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
 #include "content/Content.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(DriverUsage(), stdout);
         return 0;
     }
+    if (!UseAssetsBesideExecutable()) return 1;
 
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     auto dataFolder = engine::DataFolder::Path();

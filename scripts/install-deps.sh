@@ -11,6 +11,7 @@ packages=(
   libgl1-mesa-dri libegl-mesa0 libegl1
   fonts-dejavu-core fonts-wqy-microhei
   libxxhash-dev
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()
