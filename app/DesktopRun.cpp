@@ -36,7 +36,10 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
     auto& e = engine::Engine::Get();
     engine::desktop::DesktopSession session;
     std::string error;
-    if (!session.Open(e, engine::desktop::WindowConfig{}, &error)) {
+    engine::desktop::WindowConfig window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    if (!session.Open(e, window, &error)) {
         std::fprintf(stderr, "tavik: %s (--headless runs without a window)\n", error.c_str());
         return 1;
     }

@@ -222,9 +222,11 @@ void BuildResult(Node panel, MainController& mc) {
     CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
     CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = 1}, kInk, "^home", 48);
     CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = 12}, kInk, "^share", 48);
-    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -310}, {360, 120}), {.buttonId = 49}, kBlue,
+    // The help and character buttons hop (50 and 30 units high) when they are offered: low enough that the top of
+    // a hop stays clear of Again, high enough to stay clear of Home and Share.
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}), {.buttonId = 49}, kBlue,
                                    "^help", 44).Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -310}, {360, 120}), {.targetCode = 2},
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}), {.targetCode = 2},
                                          kOrange, "^characters", 44).Object();
     mc.winColor = kGold;
     mc.loseColor = kRed;
