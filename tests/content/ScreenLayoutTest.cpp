@@ -95,12 +95,12 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     Boot();
     Click("HomePanel/BtnPlay");
     Seconds(0.5f);
-    ASSERT_EQ(Mc().gameState, 2) << "the play button did not start a round";
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap) << "the play button did not start a round";
     ASSERT_TRUE(PanelOn(MainController::kModeHelpPanel));
     ExpectSound("round waiting for its first tap", {"Hud/TopBar/BtnHome", "Hud/BtnHint"});
     TapField();
     Seconds(0.5f);
-    ASSERT_EQ(Mc().gameState, 1);
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     ExpectSound("round in progress", {"Hud/TopBar/BtnHome", "Hud/BtnHint"});
 
     Mc().ShowPanel(MainController::kContinueOfferKind);

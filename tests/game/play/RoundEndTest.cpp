@@ -85,7 +85,7 @@ TEST_F(RoundEnd, ALossRecordsNoProgressAndEarnsTwoCredits) {
     EXPECT_EQ(Record(0), (LevelRecord{3, 3, 1}));
     EXPECT_EQ(Credits(), 2.0f);
     EXPECT_EQ(sounds.Count("fail always"), 1);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Mc().startReady, 0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(RoundEnd, ARoundEndOfAnOldRoundOpensNoPanel) {
         {"a continue", [](PlayerController& pc, MainController&) { pc.ContinueRound(); }, -1, 1},
         {"the home menu",
          [](PlayerController&, MainController& mc) {
-             mc.gameState = -1;
+             mc.gameState = Qarv::RoundPhase::Ended;
              mc.ShowPanel(MainController::kHomeKind);
          },
          MainController::kHomeKind, -1},
@@ -218,7 +218,7 @@ TEST_F(RoundEnd, AFailedRoundFileWriteIsLoggedAndTheRoundGoesOn) {
     Seconds(1.6f);
     EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
     Pc().OnResultButton("Restart");
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Mode().restarts, 2);
 }
 
@@ -254,7 +254,7 @@ TEST_F(RoundEnd, TheStickLostBehindTheCameraEndsTheRound) {
     Pc().followCamera->transform().SetPosition({0, 0, 20});
     stick->transform().SetLocalPosition({0, 0, 6.5f});
     Pc().FollowStickCamera(true);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Credits(), 2.0f);
 }
 

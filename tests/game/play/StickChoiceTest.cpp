@@ -119,7 +119,7 @@ TEST_F(StickChoice, TheCameraFollowsTheStickWithSlack) {
     }
     Pc().FollowStickCamera(false);
     EXPECT_EQ(camera.transform().Position(), glm::vec3(0.0f));
-    EXPECT_EQ(Mc().gameState, 1);  // never far enough behind to end the round
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);  // never far enough behind to end the round
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ protected:
         LoseRound();
         Pc().ContinueRound();
         BtnManager& hint = *Pc().hintButton->gameObject().GetComponent<BtnManager>();
-        hint.buttonId = 50;
+        hint.buttonId = AsInt(MainSceneButton::Hint);
         Click(hint);
         LoseRound();
         Seconds(3.0f);

@@ -1,6 +1,7 @@
 #include "engine/platform/PlatformProfile.h"
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
+#include "game/screens/ButtonIds.h"
 
 using engine::Settings;
 using engine::platform::Platform;
@@ -83,7 +84,7 @@ TEST_F(Panels, AResultPaysOneCoinPerTenWholeSecondsOfPlay) {
         Settings::SetInt("COINS", 0);
         GlobalHelper::coins = -1;
         MainController::playTime = c.playTime;
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
         Frames(1);
         EXPECT_EQ(GlobalHelper::GetCoins(), c.coins) << c.playTime;
@@ -113,7 +114,7 @@ TEST_F(Panels, ASecondResultInARowCountsNothingTwice) {
     Settings::SetInt("playTimes", 3);
     Boot();
     MainController::playTime = 25.0f;
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kResultKind);
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_EQ(GlobalHelper::GetPlayTimes(), 4);
@@ -162,7 +163,7 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         Pc().StartRound();
         Tap();
         AddScore(c.score);
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
         EXPECT_TRUE(Mc().arcadeResultGroup->ActiveSelf());
         EXPECT_FALSE(Mc().levelResultGroup->ActiveSelf());
@@ -181,15 +182,15 @@ TEST_F(Panels, TheContinueOfferButtons) {
         const char* name;
         bool video;
         int coins;
-        int firstId;
+        MainSceneButton firstId;
         const char* firstSprite;
         bool secondEnabled;
         const char* secondSprite;
     };
     const Case cases[] = {
-        {"coins and a video", true, 30, 21, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
-        {"no video", false, 30, 22, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
-        {"a video, coins short", true, 5, 21, MainController::kAdvertOfferSprite, false,
+        {"coins and a video", true, 30, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
+        {"no video", false, 30, MainSceneButton::ContinueByCoins, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
+        {"a video, coins short", true, 5, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, false,
          MainController::kCoinOfferSprite},
     };
     for (const Case& c : cases) {
@@ -201,9 +202,9 @@ TEST_F(Panels, TheContinueOfferButtons) {
         Mc().ShowPanel(MainController::kContinueOfferKind);
         auto* ring = Mc().offerRing.Get();
         auto* second = Mc().offerSecondImage.Get();
-        EXPECT_EQ(Numbers(ring).buttonId, c.firstId);
+        EXPECT_EQ(Numbers(ring).buttonId, AsInt(c.firstId));
         EXPECT_EQ(Icon(ring).sprite, c.firstSprite);
-        EXPECT_EQ(Numbers(second).buttonId, 22);
+        EXPECT_EQ(Numbers(second).buttonId, AsInt(MainSceneButton::ContinueByCoins));
         EXPECT_EQ(ButtonOf(second).Enabled(), c.secondEnabled);
         EXPECT_EQ(second->sprite, c.secondSprite);
         EXPECT_EQ(second->gameObject().Parent()->GetComponent<engine::ui::Image>()->color,
@@ -396,7 +397,7 @@ TEST_F(Panels, InterstitialsFollowThePlayCount) {
     Boot();
     GlobalHelper::adNetworkAnswers = 1;
     auto result = [&] {
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
     };
     // The first counted play of the run phases the cycle by the play count (6 % 4, then + 1 = 3): below the period
@@ -408,7 +409,7 @@ TEST_F(Panels, InterstitialsFollowThePlayCount) {
     EXPECT_EQ(GlobalHelper::interstitialCycle, 0);
     GlobalHelper::interstitialCycle = -1;
     Mc().earlyInterstitial = true;
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_EQ(ads.shown, 2);
     engine::platform::SetAdverts(nullptr);
