@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "game/screens/IntroSceneCtroller.h"
 #include "game/screens/LoadSceneManager.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void BuildIntroScene(engine::Scene&) {
     // remove themselves.
     AddGameManagers();
     AddTranslations(engine::CreateObject("I18N"));
+    engine::CreateObject("IntroSceneCtroller").AddComponent<IntroSceneCtroller>();
     engine::SceneObject* screen = engine::Templates::Instantiate(kLoadScreenTemplate);
     if (!screen) return;  // logged by the templates; the scene stays without a way on
     if (auto* loader = screen->GetComponent<LoadSceneManager>()) loader->defaultScene = IntroSceneValues::firstTarget;

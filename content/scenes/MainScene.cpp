@@ -26,6 +26,7 @@
 #include "game/play/PlayerController.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
+#include "game/screens/MainSceneController.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
 
@@ -385,6 +386,7 @@ void BuildMainScene(engine::Scene&) {
         else engine::log::Error("main scene: no back button {}", path);
     }
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
+    Root("MainSceneController").Add<MainSceneController>();
 }
 
 }  // namespace content

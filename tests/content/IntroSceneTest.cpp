@@ -12,7 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/screens/IntroSceneCtroller.h"
 #include "game/screens/LoadSceneManager.h"
+#include "game/screens/MainSceneController.h"
 #include "game/uikit/I18N.h"
 #include "content/MainSceneFixture.h"
 #include "game/state/SoundManager.h"
@@ -54,6 +56,7 @@ TEST_F(IntroScene, TheGameStartsHereWithManagersThatStayForTheWholeRun) {
     EXPECT_EQ(helper->gameObject().GetScene(), &E().KeptScene());
     EXPECT_EQ(sound->gameObject().GetScene(), &E().KeptScene());
     EXPECT_FALSE(TavikGlobalConfig::Current().linkUrls.empty());
+    EXPECT_EQ(E().FindComponents<IntroSceneCtroller>().size(), 1u);
 
     WaitForTheHomeScene();
     Frames(1, kDt);
@@ -65,6 +68,7 @@ TEST_F(IntroScene, TheGameStartsHereWithManagersThatStayForTheWholeRun) {
     EXPECT_EQ(E().FindComponents<SoundManager>(true).size(), 1u);
     EXPECT_EQ(E().FindComponents<TavikGlobalConfig>(true).size(), 1u);
     EXPECT_TRUE(MainController::Instance);
+    EXPECT_EQ(E().FindComponents<MainSceneController>().size(), 1u);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
 }
 

@@ -26,6 +26,7 @@
 #include "game/play/VersusRace.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
+#include "game/screens/MainSceneController.h"
 #include "game/state/StateFixture.h"
 #include "support/RoundStatics.h"
 #include "game/uikit/I18N.h"
@@ -282,5 +283,6 @@ private:
             root.AddComponent<engine::ui::RectTransform>();
             root.AddComponent<engine::ui::TextLabel>();
         });
+        engine::CreateObject("MainSceneController").AddComponent<MainSceneController>();
     }
 };

@@ -55,6 +55,17 @@ TEST_F(Panels, StartUpOpensTheHomeMenu) {
     EXPECT_EQ(Mc().startReady, 1);
 }
 
+TEST_F(Panels, TheSceneScriptOpensTheHomeMenuWhenItStarts) {
+    Boot();
+    Mc().ShowPanel(MainController::kResultKind);
+    Frames(1);
+    ASSERT_FALSE(PanelOn(MainController::kHomePanel));
+    engine::CreateObject("SecondScript").AddComponent<MainSceneController>();
+    Frames(1);
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+    EXPECT_EQ(Mc().lastPanelKind, MainController::kHomeKind);
+}
+
 TEST_F(Panels, AResultPaysOneCoinPerTenWholeSecondsOfPlay) {
     struct Case {
         float playTime;
