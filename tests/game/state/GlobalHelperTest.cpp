@@ -213,9 +213,10 @@ TEST_F(GlobalHelperState, CountPlayWithoutPhaseStillCounts) {
 TEST_F(GlobalHelperState, ApplePlatformFollowsTheProfile) {
     using engine::platform::Platform;
     for (auto [platform, apple] : {std::pair{Platform::Desktop, false}, std::pair{Platform::PhoneA, false},
-                                   std::pair{Platform::PhoneB, true}, std::pair{Platform::Editor, false}}) {
+                                   std::pair{Platform::PhoneB, true}, std::pair{Platform::DesktopB, true},
+                                   std::pair{Platform::Editor, false}}) {
         engine::platform::PlatformProfile::Set(platform);
-        EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple);
+        EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple) << static_cast<int>(platform);
     }
 }
 
