@@ -83,7 +83,8 @@ public:
     // The store page link: entry 1 of the configured links on the Android side, entry 0 elsewhere; the empty
     // text when the entry is not configured.
     static std::string GetStoreUrl(int ignored = 0);
-    static std::string GetLocalizedGameName(int language);
+    // The game's name in the current game language, else the default name.
+    static std::string GetLocalizedGameName();
     static int GetVideoRewardCoins();
 
 private:

@@ -20,7 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 #include "game/uikit/I18NEvent.h"
 #include "game/uikit/I18NFonts.h"
 #include "game/uikit/LanguageFile.h"
@@ -41,8 +41,12 @@ public:
     // The live instance: the one held, or else the first I18N of the loaded scenes, which then reads its file
     // and chooses the language. nullptr, with a log line the first time, when no scene holds one.
     static I18N* Instance();
-    // Forgets the held instance and every event handler (tests).
+    // Forgets the held instance and every event handler, and stops answering CurrentGameLanguage (tests).
     static void ResetClassState();
+
+    // Installs the localization as the answer of CurrentGameLanguage: the live instance's language, the default
+    // one while there is none.
+    void Awake() override;
 
     // Reads the translation file and chooses the language: the stored "game_language" when present, else the
     // system language; a stored name that is no language, or any failure of the switch, gives English.

@@ -72,6 +72,18 @@ TEST_F(IntroScene, TheGameStartsHereWithManagersThatStayForTheWholeRun) {
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
 }
 
+TEST_F(IntroScene, TheGameNameFollowsTheChosenLanguage) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kIntroScene));
+    Frames(1, kDt);
+    Velmar::I18N* i18n = Velmar::I18N::Instance();
+    ASSERT_NE(i18n, nullptr);
+    for (auto [language, name] : {std::pair{Velmar::GameLanguage::EN, "Tavik"}, {Velmar::GameLanguage::FR, "Tavik"},
+                                  {Velmar::GameLanguage::RU, "Тавик"}, {Velmar::GameLanguage::ZH_TW, "塔維克"}}) {
+        i18n->SetLanguage(language);
+        EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(), name) << Velmar::GameLanguageName(language);
+    }
+}
+
 TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
     engine::Settings::SetString("game_language", "DE");
     ASSERT_TRUE(E().LoadSceneNow(content::kIntroScene));

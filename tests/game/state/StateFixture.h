@@ -13,6 +13,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -31,6 +32,7 @@ inline void ResetGameState() {
     engine::platform::SetGames(nullptr);
     engine::platform::Clock::SetSource({});
     engine::platform::PlatformProfile::Set(engine::platform::Platform::Desktop);
+    Velmar::SetGameLanguageSource(nullptr);
 }
 
 class StateTest : public EngineTest {
