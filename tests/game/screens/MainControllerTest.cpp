@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/platform/PlatformProfile.h"
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
@@ -363,6 +365,23 @@ TEST_F(Panels, TheResultButtonsHopWhenTheyHaveSomethingToOffer) {
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_TRUE(engine::tween::IsTweening(*Mc().helpButton));
     EXPECT_TRUE(engine::tween::IsTweening(*Mc().unlockHintButton));
+    // One hop a second in place, for ever: the help button 50 high, the character button 30; only y moves.
+    struct Moment {
+        float seconds;  // since the panel opened
+        float lift;     // share of the hop's height
+    };
+    float at = 0.0f;
+    for (auto m : {Moment{0.5f, 1.0f}, {1.0f, 0.0f}, {1.25f, 0.75f}, {1.5f, 1.0f}, {3.5f, 1.0f}}) {
+        Seconds(m.seconds - at);
+        at = m.seconds;
+        for (auto [button, home, height] : {std::tuple{Mc().helpButton.Get(), Mc().helpButtonHome, 50.0f},
+                                            {Mc().unlockHintButton.Get(), Mc().unlockHintButtonHome, 30.0f}}) {
+            glm::vec3 p = button->transform().LocalPosition();
+            EXPECT_NEAR(p.y - home.y, m.lift * height, 1.5f) << button->Name() << " at " << m.seconds << " s";
+            EXPECT_FLOAT_EQ(p.x, home.x) << button->Name();
+            EXPECT_FLOAT_EQ(p.z, home.z) << button->Name();
+        }
+    }
     PlayerController::nextStickPrice = 10000;
     Settings::SetInt("HelpLevelUsed", 1);
     Mc().ShowPanel(MainController::kResultKind);
