@@ -48,15 +48,33 @@ TEST_F(GlobalHelperState, ManagersWithAFrameStepTakeAnEmptyInstanceBack) {
     auto& helper = StartHelper();
     auto& game = engine::CreateObject("g").AddComponent<GlobalGameHelper>();
     auto& manager = engine::CreateObject("m").AddComponent<TavikGlobalManager>();
+    auto& config = engine::CreateObject("c").AddComponent<TavikGlobalConfig>();
+    auto& scores = engine::CreateObject("s").AddComponent<ScoreManager>();
     Frames(1);
     GlobalHelper::Instance.Reset();
     GlobalGameHelper::Instance.Reset();
     TavikGlobalManager::Instance.Reset();
+    TavikGlobalConfig::Instance.Reset();
+    ScoreManager::Instance.Reset();
+    config.videoRewardCoins = 35;
+    EXPECT_EQ(TavikGlobalConfig::Current().videoRewardCoins, 20) << "no instance: the defaults";
     Frames(1);
     EXPECT_EQ(GlobalHelper::Instance.Get(), &helper);
     EXPECT_EQ(GlobalGameHelper::Instance.Get(), &game);
+    EXPECT_EQ(TavikGlobalConfig::Instance.Get(), &config);
+    EXPECT_EQ(TavikGlobalConfig::Current().videoRewardCoins, 35) << "the instance's values again";
+    EXPECT_EQ(ScoreManager::Instance.Get(), &scores);
     EXPECT_FALSE(TavikGlobalManager::Instance) << "it registers only when it wakes";
     (void)manager;
+
+    // A manager whose object is going does not take the instance back.
+    TavikGlobalConfig::Instance.Reset();
+    ScoreManager::Instance.Reset();
+    E().Destroy(&config.gameObject());
+    E().Destroy(&scores.gameObject());
+    Frames(1);
+    EXPECT_FALSE(TavikGlobalConfig::Instance);
+    EXPECT_FALSE(ScoreManager::Instance);
 }
 
 TEST_F(GlobalHelperState, StartUpRunsItsStepsInOrder) {
