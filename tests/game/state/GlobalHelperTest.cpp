@@ -4,6 +4,10 @@
 
 #include "RecordingAdverts.h"
 #include "StateFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SimulatedInput.h"
 
 using engine::Settings;
 using V = std::vector<std::string>;
@@ -236,6 +240,39 @@ TEST_F(GlobalHelperState, ApplePlatformFollowsTheProfile) {
         engine::platform::PlatformProfile::Set(platform);
         EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple) << static_cast<int>(platform);
     }
+}
+
+// The game's taps ask this before they act: the mouse over a UI element, or any current touch over one.
+TEST_F(GlobalHelperState, APointerOrAnyTouchOverTheUiCounts) {
+    using engine::ui::SimulatedInput;
+    auto& canvas = engine::CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>().referenceResolution = {540, 960};  // one unit per pixel
+    auto& box = engine::CreateObject("Box", &canvas);
+    auto& rect = box.AddComponent<engine::ui::RectTransform>();
+    rect.sizeDelta = {200, 100};
+    box.AddComponent<engine::ui::Image>();
+    Frames(1);
+    const glm::vec2 over = SimulatedInput::CenterOf(rect), away{20, 20};
+
+    SimulatedInput::MoveTo(over);
+    Frames(1);
+    EXPECT_TRUE(GlobalHelper::IsPointerOverUI()) << "the mouse over the box";
+    SimulatedInput::MoveTo(away);
+    Frames(1);
+    EXPECT_FALSE(GlobalHelper::IsPointerOverUI()) << "the mouse away, no touch";
+    SimulatedInput::TouchDown(7, away);
+    SimulatedInput::TouchDown(8, over);
+    Frames(1);
+    EXPECT_TRUE(GlobalHelper::IsPointerOverUI()) << "the second touch is over the box";
+    SimulatedInput::TouchUp(8, over);
+    Frames(2);  // a touch is still listed, as ended, in the frame it ends
+    EXPECT_FALSE(GlobalHelper::IsPointerOverUI()) << "only the touch away is left";
+    SimulatedInput::TouchUp(7, away);
+    Frames(1);
+    box.SetActive(false);
+    SimulatedInput::MoveTo(over);
+    Frames(1);
+    EXPECT_FALSE(GlobalHelper::IsPointerOverUI()) << "a hidden element is no UI to be over";
 }
 
 }  // namespace
