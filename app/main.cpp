@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/AssetsBesideExecutable.h"
+#include "app/DataFolderStart.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 
 int main(int argc, char** argv) {
@@ -26,10 +26,7 @@ int main(int argc, char** argv) {
     }
     if (!UseAssetsBesideExecutable()) return 1;
 
-    if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
-    auto dataFolder = engine::DataFolder::Path();
-    engine::log::OpenFile(dataFolder / "tavik.log");
-    engine::Settings::Open(dataFolder / "settings.db");
+    if (int stop = OpenDataFolder(options->dataDir)) return stop;
     if (options->seed) engine::Random::Seed(*options->seed);
 
     content::RegisterAll();

@@ -20,20 +20,11 @@
 #include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
-#include "game/play/GamePacker.h"
-#include "game/play/PlayerController.h"
-#include "game/play/RoundServices.h"
-#include "game/play/RoundSounds.h"
+#include "game/screens/ClassWideState.h"
 #include "game/screens/MainController.h"
-#include "game/state/GlobalGameHelper.h"
-#include "game/state/GlobalHelper.h"
-#include "game/state/ScoreManager.h"
-#include "game/state/TavikGlobalConfig.h"
-#include "game/state/TavikGlobalManager.h"
-#include "game/uikit/I18N.h"
 
 namespace {
 
@@ -91,17 +82,7 @@ private:
         engine::Engine::Reset();
         engine::Input::Reset();
         engine::Settings::ResetForTests();
-        GlobalHelper::ResetStatics();
-        GlobalGameHelper::ResetStatics();
-        TavikGlobalConfig::ResetStatics();
-        TavikGlobalManager::ResetStatics();
-        ScoreManager::ResetStatics();
-        PlayerController::ResetStatics();
-        MainController::ResetStatics();
-        Qarv::GamePacker::ResetStatics();
-        Qarv::RoundServices::Reset();
-        Qarv::RoundSounds::Set(nullptr);
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
     }
     const std::vector<engine::ScriptedInput>& script_;
     std::filesystem::path folder_;

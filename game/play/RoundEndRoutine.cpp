@@ -2,29 +2,47 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/store/Settings.h"
 #include "game/play/GamePacker.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RoundPanels.h"
 #include "game/play/RoundServices.h"
 #include "game/play/RoundSounds.h"
 #include "game/play/VersusRace.h"
-#include "game/screens/LevelSceneController.h"
-#include "game/screens/MainController.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/TavikGlobalConfig.h"
+#include "game/state/WorldUnlockCredits.h"
 
 namespace {
 
 constexpr const char* kTotalLevelKey = "TotalLevel";
+// Per world, the highest level reached that "TotalLevel" has counted: this prefix and the world number.
+constexpr const char* kCountedReachPrefix = "TotalLevelCounted:";
 
 bool PerWorldHighScore() {
     auto* scores = ScoreManager::Instance.Get();
     return scores && scores->perWorldHighScore;
+}
+
+// Counts a first win once. The count is saved before the record that makes the win no longer a first one, so a
+// process killed between the two finds the level unwon at its next start; the level the count reached is saved
+// with it, in the same transaction, and a win that reaches no further in its world is not counted again.
+// Returns the total.
+int CountFirstWin(int world, int reached) {
+    int total = engine::Settings::GetInt(kTotalLevelKey, 0);
+    std::string countedKey = kCountedReachPrefix + std::to_string(world);
+    if (engine::Settings::GetInt(countedKey, 0) >= reached) return total;
+    if (total < INT_MAX) total += 1;
+    engine::Settings::SetInt(kTotalLevelKey, total);
+    engine::Settings::SetInt(countedKey, reached);
+    engine::Settings::Save();
+    return total;
 }
 
 // A first win of the level opens the next one; the record always moves on to the next level, or back to level 1
@@ -35,10 +53,7 @@ void RecordWin(PlayerController& pc) {
     int next = won == INT_MAX ? won : won + 1;
     if (PlayerController::reachedLevel < next) {
         PlayerController::reachedLevel = next;
-        int total = engine::Settings::GetInt(kTotalLevelKey, 0);
-        if (total < INT_MAX) total += 1;
-        engine::Settings::SetInt(kTotalLevelKey, total);
-        engine::Settings::Save();
+        int total = CountFirstWin(world, next);
         if (!PerWorldHighScore()) Qarv::RoundServices::ReportScore(2, total);
     }
     int maxLevel = pc.currentWorld ? pc.currentWorld->GetMaxLevel() : GlobalGameHelper::levelCap;
@@ -56,9 +71,10 @@ void RecordWin(PlayerController& pc) {
 
 engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     engine::Ref<PlayerController> pc(&controller);
-    MainController* panels = MainController::Instance.Get();
+    Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    Qarv::RoundState* round = panels.Round();
     // The round already ended: this start has nothing to do.
-    if (!panels || panels->gameState <= 0) {
+    if (!round || round->gameState <= 0) {
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
         co_return;
@@ -74,30 +90,30 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     }
     if (pc->helpShown) {
         pc->helpShown = false;
-        panels->HidePanels(MainController::kModeHelpPanel);
+        panels.HidePanels(Qarv::RoundPanels::kModeHelpPanel);
     }
     pc->ClearRoundFile();
     if (auto* hidden = pc->roundEndHidden.Get()) hidden->SetActive(false);
     if (GlobalHelper::GetAdDisabled() == 0 &&
         GlobalHelper::GetPlayTimes() > TavikGlobalConfig::Current().bannerAfterRoundPlays)
         GlobalHelper::ShowBanner();
-    panels->startReady = 0;
-    panels->gameState = -1;
+    round->startReady = 0;
+    round->gameState = -1;
     // Any panel shown from here on (the home menu, a new round) means this end's panels are no longer wanted.
-    const int panelKindAtEnd = panels->lastPanelKind;
+    const int panelKindAtEnd = round->lastPanelKind;
     auto stillCurrent = [&] {
-        return pc && pc->roundSerial == serial && MainController::Instance &&
-               MainController::Instance->lastPanelKind == panelKindAtEnd;
+        Qarv::RoundState* now = Qarv::RoundPanels::Current().Round();
+        return pc && pc->roundSerial == serial && now && now->lastPanelKind == panelKindAtEnd;
     };
 
     bool versus = pc->versusMode > 0;
     bool won = pc->roundWon == 1 || (versus && race.RaceWon());
     if (won) {
-        LevelSceneController::AddWorldUnlockCredits(kWinCredits);
+        WorldUnlockCredits::Add(kWinCredits);
         pc->NotifyRoundResult(1, pc->stick.Get());
         sounds.PlayEffect(Qarv::RoundSounds::Effect::Win, true, true, 1.0f);
     } else {
-        LevelSceneController::AddWorldUnlockCredits(kLossCredits);
+        WorldUnlockCredits::Add(kLossCredits);
         sounds.PlayEffect(Qarv::RoundSounds::Effect::Fail, true, true, 1.0f);
         pc->NotifyRoundResult(0, pc->stick.Get());
     }
@@ -113,7 +129,7 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
         if (sounds.SoundOn() && sounds.MusicMode() == 2) sounds.PauseMusic();
         co_await engine::Seconds{kContinueOfferDelay};
         if (!stillCurrent()) co_return;
-        MainController::Instance->ShowPanel(MainController::kContinueOfferKind);
+        Qarv::RoundPanels::Current().ShowPanel(Qarv::RoundPanels::kContinueOfferKind);
         co_await engine::NextFrame{};
         co_return;
     }
@@ -121,7 +137,8 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     if (versus) race.ShowMatchResult();
     co_await engine::Seconds{kResultPanelDelay};
     if (!stillCurrent()) co_return;
-    MainController::Instance->ShowPanel(MainController::kResultKind);
-    if (pc->versusMode > 0) MainController::Instance->SetPanelState(MainController::kRaceLayerPanel);
+    Qarv::RoundPanels& shown = Qarv::RoundPanels::Current();
+    shown.ShowPanel(Qarv::RoundPanels::kResultKind);
+    if (pc->versusMode > 0) shown.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
     co_await engine::NextFrame{};
 }

@@ -16,6 +16,8 @@ class BtnManager;
 
 struct BackKeyStatics {
     engine::Ref<BackKey> Instance;
+
+    bool operator==(const BackKeyStatics&) const = default;
 };
 
 class BackKey : public engine::Component {
@@ -24,6 +26,8 @@ class BackKey : public engine::Component {
 public:
     static inline engine::Ref<BackKey>& Instance = statics_.Instance;
     static void ResetStatics() { statics_ = BackKeyStatics{}; }
+    // The class-wide state as one value, to compare with a fresh BackKeyStatics.
+    static const BackKeyStatics& Statics() { return statics_; }
 
     void Awake() override;
     void Update() override;

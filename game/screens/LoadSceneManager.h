@@ -29,6 +29,8 @@ class LoadSceneManager;
 
 struct LoadSceneManagerStatics {
     engine::Ref<LoadSceneManager> Instance;
+
+    bool operator==(const LoadSceneManagerStatics&) const = default;
 };
 
 class LoadSceneManager : public engine::Component {
@@ -52,6 +54,8 @@ public:
 
     static inline engine::Ref<LoadSceneManager>& Instance = statics_.Instance;
     static void ResetStatics() { statics_ = LoadSceneManagerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh LoadSceneManagerStatics.
+    static const LoadSceneManagerStatics& Statics() { return statics_; }
 
     // The template laid over the new scene when there is no loading panel (a bare image object stands in for it
     // when it is missing).

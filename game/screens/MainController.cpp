@@ -57,7 +57,9 @@ const char* KindName(int kind) {
 
 }  // namespace
 
-void MainController::Awake() { ClaimFirstInstance(Instance, *this, false); }
+void MainController::Awake() {
+    if (ClaimFirstInstance(Instance, *this, false)) Qarv::RoundPanels::Set(this, this);
+}
 
 void MainController::Start() {
     GlobalGameHelper::SetupMainCamera(0);
@@ -75,6 +77,8 @@ void MainController::Start() {
 
 void MainController::Update() {
     ReclaimEmptyInstance(Instance, *this);
+    // The round's panels follow the instance, also when it is taken over again after a reset.
+    if (Instance.Get() == this && !Qarv::RoundPanels::Installed()) Qarv::RoundPanels::Set(this, this);
     if (gameState != 1) return;
     auto* pc = PlayerController::Instance.Get();
     bool racing = !pc || pc->versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;

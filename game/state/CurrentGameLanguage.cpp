@@ -19,6 +19,8 @@ SourceState& State() {
 
 void SetGameLanguageSource(GameLanguageSource source) { State() = SourceState{source, false}; }
 
+bool GameLanguageSourceInstalled() { return State().source != nullptr; }
+
 GameLanguage CurrentGameLanguage() {
     SourceState& s = State();
     if (s.source) return s.source();

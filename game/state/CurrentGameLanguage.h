@@ -12,6 +12,8 @@ namespace Velmar {
 using GameLanguageSource = GameLanguage (*)();
 
 void SetGameLanguageSource(GameLanguageSource source);
+// True while a source is installed.
+bool GameLanguageSourceInstalled();
 GameLanguage CurrentGameLanguage();
 
 }  // namespace Velmar

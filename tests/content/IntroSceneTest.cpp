@@ -28,16 +28,6 @@ constexpr float kDt = 1.0f / 60.0f;
 // The intro scene starts the whole game, managers and all, so it runs in a fresh data folder.
 class IntroScene : public MainSceneTest {
 protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-    }
-    void TearDown() override {
-        MainSceneTest::TearDown();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-    }
     void WaitForTheHomeScene() {
         for (int i = 0; i < 600 && (!LoadSceneManager::Instance || LoadSceneManager::Instance->isLoading); ++i)
             Frames(1, kDt);

@@ -32,11 +32,6 @@ std::ostream& operator<<(std::ostream& os, const Numbers& n) {
 
 class MainSceneButtons : public MainSceneTest {
 protected:
-    void TearDown() override {
-        MainSceneTest::TearDown();
-        SoundManager::ResetStatics();
-        BtnManager::ResetStatics();
-    }
     engine::SceneObject& Canvas() { return *E().FindObject("Canvas"); }
     engine::SceneObject& At(const std::string& path) {
         engine::SceneObject* o = Canvas().Find(path);

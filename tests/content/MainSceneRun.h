@@ -50,13 +50,6 @@ inline void ResetEverything() {
     engine::Engine::Reset();
     engine::Input::Reset();
     ResetGameState();
-    PlayerController::ResetStatics();
-    MainController::ResetStatics();
-    Qarv::GamePacker::ResetStatics();
-    Qarv::RoundServices::Reset();
-    Qarv::RoundSounds::Set(nullptr);
-    Qarv::VersusRace::Set(nullptr);
-    Velmar::I18N::ResetClassState();
 }
 
 class MainSceneRun {

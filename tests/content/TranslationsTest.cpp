@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ClassWideState.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/I18NText.h"
 #include "game/uikit/I18NTextMesh.h"
@@ -96,10 +97,10 @@ class ShippedTranslationsInTheGame : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
     }
     void TearDown() override {
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
         EngineTest::TearDown();
     }
 };

@@ -26,15 +26,11 @@ class WindowShapeTest : public MainSceneTest, public ::testing::WithParamInterfa
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
         engine::Screen::SetSize(Shape().width, Shape().height);
     }
     void TearDown() override {
         engine::Screen::SetSize(540, 960);
         MainSceneTest::TearDown();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
     }
     static const WindowShape& Shape() { return GetParam(); }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/play/RoundServices.h"
+#include "game/screens/ClassWideState.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ using Qarv::RoundServices;
 
 class RoundServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override { RoundServices::Reset(); }
-    void TearDown() override { RoundServices::Reset(); }
+    void SetUp() override { ResetClassWideState(); }
+    void TearDown() override { ResetClassWideState(); }
 };
 
 // Each call a round makes: how to install a recorder for it, how to make it, and what its absence says.

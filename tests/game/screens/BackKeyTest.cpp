@@ -15,6 +15,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ClassWideState.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -27,8 +28,7 @@ class BackKeyTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        BackKey::ResetStatics();
-        BtnManager::ResetStatics();
+        ResetClassWideState();
         pressed.clear();
         engine::Screen::SetSize(540, 960);
         E().RegisterScene("Screens", [](engine::Scene&) {});
@@ -44,7 +44,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        BackKey::ResetStatics();
+        ResetClassWideState();
         EngineTest::TearDown();
     }
     SceneObject& Panel(const std::string& name, SceneObject& parent, glm::vec2 size) {

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SimulatedInput.h"
 #include "engine/ui/TextLabel.h"
+#include "game/screens/ClassWideState.h"
 #include "game/screens/LoadSceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -97,7 +98,7 @@ class SceneLoading : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LoadSceneManager::ResetStatics();
+        ResetClassWideState();
         g_setup = LoaderSetup{};
         E().SetBackgroundLoadFrames(kLoadFrames);
         E().RegisterScene("LoaderHome", [](engine::Scene&) { BuildLoader(g_setup); });
@@ -112,7 +113,7 @@ protected:
     void TearDown() override {
         engine::platform::SetScreenSnapshots(nullptr);
         E().SetBackgroundLoadFrames(3);
-        LoadSceneManager::ResetStatics();
+        ResetClassWideState();
         EngineTest::TearDown();
     }
     LoadSceneManager& Home() {
@@ -283,7 +284,7 @@ TEST_F(SceneLoading, MissingOptionalWidgetsAreSkipped) {
     };
     for (const Case& c : cases) {
         E().Reset();
-        LoadSceneManager::ResetStatics();
+        ResetClassWideState();
         g_setup = c.setup;
         LoadSceneManager& m = Home();
         E().Run(20, kDt);

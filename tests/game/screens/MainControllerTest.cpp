@@ -68,6 +68,23 @@ TEST_F(Panels, TheSceneScriptOpensTheHomeMenuWhenItStarts) {
     EXPECT_EQ(Mc().lastPanelKind, MainController::kHomeKind);
 }
 
+TEST_F(Panels, TheInstanceIsTheRoundsPanelsAndTakesThemOverAgainAfterAReset) {
+    Boot();
+    EXPECT_EQ(&Qarv::RoundPanels::Current(), &Mc());
+    EXPECT_EQ(Qarv::RoundPanels::Current().Round(), &static_cast<Qarv::RoundState&>(Mc()));
+    MainController* live = MainController::Instance.Get();
+    MainController::ResetStatics();
+    Qarv::RoundPanels::Set(nullptr);
+    Frames(1);
+    EXPECT_EQ(MainController::Instance.Get(), live);
+    EXPECT_EQ(&Qarv::RoundPanels::Current(), live);
+    // A later load of the scene brings new panels; the old ones are gone with their scene.
+    E().LoadSceneNow(PlayerController::kSceneName);
+    Frames(1);
+    ASSERT_TRUE(MainController::Instance);
+    EXPECT_EQ(&Qarv::RoundPanels::Current(), MainController::Instance.Get());
+}
+
 TEST_F(Panels, AResultPaysOneCoinPerTenWholeSecondsOfPlay) {
     struct Case {
         float playTime;
@@ -168,7 +185,7 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         if (c.score > 0) EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
         else EXPECT_TRUE(reports.empty());
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -209,7 +226,7 @@ TEST_F(Panels, TheContinueOfferButtons) {
         EXPECT_TRUE(PanelOn(MainController::kContinueOfferPanel));
         EXPECT_TRUE(PanelOn(MainController::kHudPanel));
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

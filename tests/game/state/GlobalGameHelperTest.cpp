@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/ScreenSleep.h"
+#include "game/state/CurrentGameLanguage.h"
 
 namespace {
 
