@@ -6,6 +6,7 @@
 #include "content/SceneBuilder.h"
 #include "content/Translations.h"
 #include "content/scenes/GameManagers.h"
+#include "content/scenes/MenuColors.h"
 #include "content/templates/LoadScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,12 +19,8 @@ namespace {
 
 // --- the scene's values -------------------------------------------------------------------------------------
 constexpr glm::vec2 kReference{1080, 1920};
+using namespace menu;  // the menus' colours
 constexpr glm::vec4 kBackdrop = Rgb(0x263046);
-constexpr glm::vec4 kInk = Rgb(0x1B2130);
-constexpr glm::vec4 kGreen = Rgb(0x2FBF71);
-constexpr glm::vec4 kBlue = Rgb(0x3D8BFF);
-constexpr glm::vec4 kOrange = Rgb(0xFF9F1C);
-constexpr glm::vec4 kGold = Rgb(0xFFC94D);
 
 // The intro's menu: Play goes on to the home scene, the others open the store page, the first configured link
 // and the sound effects' credits.
@@ -45,7 +42,7 @@ const IntroButton kButtons[] = {
 void BuildIntroMenu() {
     Node canvas = Canvas("Canvas", kReference);
     canvas.Image("Backdrop", Place::Fill(), kBackdrop);
-    canvas.Label("Title", "TAVIK", Place::Top({0, -300}, {1000, 260}), {220, glm::vec4(1.0f)});
+    canvas.Label("Title", "TAVIK", Place::Top({0, -300}, {1000, 260}), {220, kWhite});
     canvas.Label("Tagline", "^tap_play_to_start", Place::Top({0, -580}, {1000, 90}), {56, kGold});
     for (const auto& b : kButtons)
         canvas.Button(b.name, b.place, b.numbers, b.color).Label("Text", b.caption, Place::Fill(), {b.fontSize});
