@@ -7,6 +7,7 @@
 #include "content/Translations.h"
 #include "content/WorldList.h"
 #include "content/scenes/GameManagers.h"
+#include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,7 @@
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
+#include "game/screens/MainSceneController.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
 
@@ -37,17 +39,7 @@ using engine::ui::TextAnchor;
 
 // --- the scene's values -------------------------------------------------------------------------------------
 constexpr glm::vec2 kReference{1080, 1920};
-
-constexpr glm::vec4 kInk = Rgb(0x1B2130);
-constexpr glm::vec4 kCard = Rgb(0x263046, 0.94f);
-constexpr glm::vec4 kDim = Rgb(0x0B0E16, 0.55f);
-constexpr glm::vec4 kGreen = Rgb(0x2FBF71);
-constexpr glm::vec4 kBlue = Rgb(0x3D8BFF);
-constexpr glm::vec4 kOrange = Rgb(0xFF9F1C);
-constexpr glm::vec4 kRed = Rgb(0xE5484D);
-constexpr glm::vec4 kGold = Rgb(0xFFC94D);
-constexpr glm::vec4 kGrey = Rgb(0x8A93A6);
-constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
+using namespace menu;  // the menus' colours
 
 constexpr int kGiftCheckPlays = 5;
 // The camera and the lane are the runner course's (SmashCoinTuning). The lane rides on the camera rig, so it
@@ -386,6 +378,7 @@ void BuildMainScene(engine::Scene&) {
         else engine::log::Error("main scene: no back button {}", path);
     }
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
+    Root("MainSceneController").Add<MainSceneController>();
 }
 
 }  // namespace content

@@ -73,7 +73,6 @@ void MainController::Start() {
         if (auto* l = levelBestLabel.Get()) l->text = best;
     });
     AddCoins(0);
-    ShowPanel(kHomeKind);
 }
 
 void MainController::Update() {

@@ -10,6 +10,7 @@
 #include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
 #include "engine/ui/Button.h"
+#include "game/screens/BtnManager.h"
 #include "support/LayoutFaults.h"
 
 namespace {
@@ -58,6 +59,16 @@ TEST_P(ScreenLayout, TheLoadingScreenIsWhole) {
     Frames(3);
     ASSERT_TRUE(LoadSceneManager::Instance && LoadSceneManager::Instance->isLoading);
     ExpectSound("loading screen", {});
+}
+
+TEST_P(ScreenLayout, TheIntroMenuIsWhole) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kIntroScene));
+    Frames(1);
+    for (int i = 0; i < 600 && (!LoadSceneManager::Instance || LoadSceneManager::Instance->isLoading); ++i) Frames(1);
+    BtnManager::LoadSceneByName(BtnManager::kIntroScene);  // a return shows the menu
+    Frames(3);
+    ASSERT_EQ(E().ActiveScene().Name(), content::kIntroScene);
+    ExpectSound("intro menu", {"Canvas/BtnPlay", "Canvas/BtnStore", "Canvas/BtnWebsite", "Canvas/BtnCredits"});
 }
 
 TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {

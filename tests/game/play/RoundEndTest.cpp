@@ -34,29 +34,36 @@ TEST_F(RoundEnd, AWinRecordsProgress) {
         int maxLevel, level, reached, attempts;
         LevelRecord after;
         int totalLevel;
+        int world = 0;
+        bool perWorldBoards = false;  // the world's own leaderboard takes the level, and no total is reported
     };
     const Case cases[] = {
         {"first win at the frontier", 0, 3, 3, 2, {4, 4, 0}, 1},
         {"a replay", 0, 2, 5, 2, {3, 5, 2}, 0},
         {"first win of the world's last level", 100, 100, 100, 0, {1, 101, 1}, 1},
         {"the last level again", 100, 100, 101, 4, {1, 101, 4}, 0},
+        {"first win, per-world boards", 0, 3, 3, 2, {4, 4, 0}, 1, 3, true},
+        {"a replay, per-world boards", 0, 2, 5, 2, {3, 5, 2}, 0, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshSettings();
-        worlds = {TestWorld(false, c.maxLevel)};
-        SetRecord(0, c.level, c.reached, c.attempts);
+        worlds.assign(static_cast<std::size_t>(c.world) + 1, TestWorld(false, c.maxLevel));
+        SetRecord(c.world, c.level, c.reached, c.attempts);
+        Settings::SetInt(PlayerController::kWorldKey, c.world);
         Boot();
+        Scores().perWorldHighScore = c.perWorldBoards;
         RecordReports();
         PlayRound(true);
-        EXPECT_EQ(Record(0), c.after);
+        ASSERT_EQ(PlayerController::world, c.world);
+        EXPECT_EQ(Record(c.world), c.after);
         EXPECT_EQ(Settings::GetInt("TotalLevel", 0), c.totalLevel);
         EXPECT_EQ(Credits(), 20.0f);
         // The level just won stays the pointer until the next round reads the record.
         EXPECT_EQ(PlayerController::level, c.level);
         std::vector<std::pair<int, int>> expected;
-        if (c.totalLevel > 0) expected.emplace_back(2, 1);
-        expected.emplace_back(1, c.level);
+        if (c.totalLevel > 0 && !c.perWorldBoards) expected.emplace_back(2, 1);
+        expected.emplace_back(c.perWorldBoards ? c.world : 1, c.level);
         EXPECT_EQ(reports, expected);
         Seconds(1.6f);
         EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/platform/PlatformProfile.h"
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
@@ -54,6 +56,17 @@ TEST_F(Panels, StartUpOpensTheHomeMenu) {
     EXPECT_EQ(Mc().coinsLabel->text, "07");
     EXPECT_EQ(Mc().lastPanelKind, MainController::kHomeKind);
     EXPECT_EQ(Mc().startReady, 1);
+}
+
+TEST_F(Panels, TheSceneScriptOpensTheHomeMenuWhenItStarts) {
+    Boot();
+    Mc().ShowPanel(MainController::kResultKind);
+    Frames(1);
+    ASSERT_FALSE(PanelOn(MainController::kHomePanel));
+    engine::CreateObject("SecondScript").AddComponent<MainSceneController>();
+    Frames(1);
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+    EXPECT_EQ(Mc().lastPanelKind, MainController::kHomeKind);
 }
 
 TEST_F(Panels, TheInstanceIsTheRoundsPanelsAndTakesThemOverAgainAfterAReset) {
@@ -370,6 +383,23 @@ TEST_F(Panels, TheResultButtonsHopWhenTheyHaveSomethingToOffer) {
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_TRUE(engine::tween::IsTweening(*Mc().helpButton));
     EXPECT_TRUE(engine::tween::IsTweening(*Mc().unlockHintButton));
+    // One hop a second in place, for ever: the help button 50 high, the character button 30; only y moves.
+    struct Moment {
+        float seconds;  // since the panel opened
+        float lift;     // share of the hop's height
+    };
+    float at = 0.0f;
+    for (auto m : {Moment{0.5f, 1.0f}, {1.0f, 0.0f}, {1.25f, 0.75f}, {1.5f, 1.0f}, {3.5f, 1.0f}}) {
+        Seconds(m.seconds - at);
+        at = m.seconds;
+        for (auto [button, home, height] : {std::tuple{Mc().helpButton.Get(), Mc().helpButtonHome, 50.0f},
+                                            {Mc().unlockHintButton.Get(), Mc().unlockHintButtonHome, 30.0f}}) {
+            glm::vec3 p = button->transform().LocalPosition();
+            EXPECT_NEAR(p.y - home.y, m.lift * height, 1.5f) << button->Name() << " at " << m.seconds << " s";
+            EXPECT_FLOAT_EQ(p.x, home.x) << button->Name();
+            EXPECT_FLOAT_EQ(p.z, home.z) << button->Name();
+        }
+    }
     PlayerController::nextStickPrice = 10000;
     Settings::SetInt("HelpLevelUsed", 1);
     Mc().ShowPanel(MainController::kResultKind);
