@@ -74,7 +74,7 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
     // The round already ended: this start has nothing to do.
-    if (!round || round->gameState <= 0) {
+    if (!round || round->gameState <= Qarv::RoundPhase::BeforeFirstRound) {
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
         co_return;
@@ -98,7 +98,7 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
         GlobalHelper::GetPlayTimes() > TavikGlobalConfig::Current().bannerAfterRoundPlays)
         GlobalHelper::ShowBanner();
     round->startReady = 0;
-    round->gameState = -1;
+    round->gameState = Qarv::RoundPhase::Ended;
     // Any panel shown from here on (the home menu, a new round) means this end's panels are no longer wanted.
     const int panelKindAtEnd = round->lastPanelKind;
     auto stillCurrent = [&] {

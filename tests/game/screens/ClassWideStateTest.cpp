@@ -17,6 +17,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
 #include "game/net/ClassWideState.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
 
@@ -67,6 +68,7 @@ const SeamEntry kSeams[] = {
     {"StickChoice", [] { return dynamic_cast<AbsentStickChoice*>(&StickChoice::Current()) != nullptr; }},
     {"LevelChoice", [] { return dynamic_cast<AbsentLevelChoice*>(&LevelChoice::Current()) != nullptr; }},
     {"StoreScreen", [] { return dynamic_cast<AbsentStoreScreen*>(&StoreScreen::Current()) != nullptr; }},
+    {"GameLanguageSource", [] { return !Velmar::GameLanguageSourceInstalled(); }},
     {"NetMessageWindow",
      [] { return dynamic_cast<net::AbsentNetMessageWindow*>(&net::NetMessageWindow::Current()) != nullptr; }},
     {"NetRaceHooks", [] { return dynamic_cast<net::AbsentNetRaceHooks*>(&net::NetRaceHooks::Current()) != nullptr; }},
@@ -151,7 +153,7 @@ protected:
         LoseRound();
         Pc().ContinueRound();
         BtnManager& hint = *Pc().hintButton->gameObject().GetComponent<BtnManager>();
-        hint.buttonId = 50;
+        hint.buttonId = AsInt(MainSceneButton::Hint);
         Click(hint);
         LoseRound();
         Seconds(3.0f);
