@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/IntroSceneCtroller.h"
 #include "game/screens/LoadSceneManager.h"
 
@@ -33,10 +34,10 @@ struct IntroButton {
     int fontSize;
 };
 const IntroButton kButtons[] = {
-    {"BtnPlay", "^play", {.targetCode = 1}, Place::At({0, 40}, {600, 210}), kGreen, 96},
-    {"BtnStore", "^store", {.buttonId = 13}, Place::At({-250, -250}, {440, 150}), kBlue, 52},
-    {"BtnWebsite", "^website", {.buttonId = 2}, Place::At({250, -250}, {440, 150}), kOrange, 52},
-    {"BtnCredits", "^sound_credits", {.buttonId = 3}, Place::Bottom({0, 140}, {560, 130}), kInk, 44},
+    {"BtnPlay", "^play", {.targetCode = AsInt(TargetCode::MainScene)}, Place::At({0, 40}, {600, 210}), kGreen, 96},
+    {"BtnStore", "^store", {.buttonId = AsInt(IntroSceneButton::StorePage)}, Place::At({-250, -250}, {440, 150}), kBlue, 52},
+    {"BtnWebsite", "^website", {.buttonId = AsInt(IntroSceneButton::FirstLink)}, Place::At({250, -250}, {440, 150}), kOrange, 52},
+    {"BtnCredits", "^sound_credits", {.buttonId = AsInt(IntroSceneButton::SoundCredits)}, Place::Bottom({0, 140}, {560, 130}), kInk, 44},
 };
 
 void BuildIntroMenu() {
