@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/text/StrictParse.h"
+#include "game/net/Endpoint.h"
 
 using engine::text::ParseDouble;
 using engine::text::ParseInt64;
@@ -42,6 +43,11 @@ const char* DriverUsage() {
            "  --seed N              seed the engine's random source\n"
            "  --window WxH          open the window at W x H points (default 540x960); headless, the screen size\n"
            "  --capture FRAME:PATH  write the frame FRAME as a PNG to PATH (repeatable)\n"
+           "  --room-service HOST:PORT\n"
+           "                        the room service of two-player play for this run (a name or an IPv4\n"
+           "                        address; start tavik-roomservice to race on one machine or network)\n"
+           "  --net-port N          the local UDP port of two-player play for this run (1-65535; two games\n"
+           "                        on one machine need two ports)\n"
            "  --help                this text\n";
 }
 
@@ -106,6 +112,15 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto path = v->substr(colon + 1);
             if (!f || *f < 1 || path.empty()) return fail("--capture takes FRAME:PATH with a frame of 1 or more");
             o.captures.push_back(CaptureRequest{*f, std::string(path)});
+        } else if (a == "--room-service") {
+            auto v = value();
+            if (!v || !net::ParseHostPort(*v)) return fail("--room-service takes HOST:PORT with a port of 1-65535");
+            o.roomService = *v;
+        } else if (a == "--net-port") {
+            auto v = value();
+            auto n = v ? ParseInt64(*v) : std::nullopt;
+            if (!n || *n < 1 || *n > 65535 || v->front() == '+') return fail("--net-port takes a port of 1-65535");
+            o.netPort = static_cast<int>(*n);
         } else {
             return fail("unknown argument '" + std::string(a) + "'");
         }

@@ -22,6 +22,8 @@ struct DriverOptions {
     int windowWidth = 540;     // the window's size in screen points; headless, the screen's size in pixels
     int windowHeight = 960;
     std::vector<CaptureRequest> captures;
+    std::string roomService;   // HOST:PORT of the room service for this run; empty: the configured one
+    int netPort = 0;           // local UDP port for this run; 0: the stored one
 };
 
 // Parses argv. On a malformed or unknown argument returns nullopt and fills `error`.

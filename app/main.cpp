@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/Settings.h"
+#include "game/net/NetOverrides.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -28,6 +29,10 @@ int main(int argc, char** argv) {
 
     if (int stop = OpenDataFolder(options->dataDir)) return stop;
     if (options->seed) engine::Random::Seed(*options->seed);
+    net::NetOverrides netOverrides;
+    if (!options->roomService.empty()) netOverrides.roomService = net::ParseHostPort(options->roomService);
+    if (options->netPort > 0) netOverrides.localPort = options->netPort;
+    net::SetNetOverrides(netOverrides);
 
     content::RegisterAll();
     RegisterDesktopScenes();

@@ -23,7 +23,7 @@
 #include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/screens/MainController.h"
 
 namespace {

@@ -1,11 +1,13 @@
 # One library per layer folder, linked only to the layers below it.
 #
-#   tavik_layer(<folder> [NAME <target>] [EXECUTABLE] [BELOW <folder or target>...] [LIBS <target>...])
+#   tavik_layer(<folder> [NAME <target>] [EXECUTABLE] [BELOW <folder or target>...] [LIBS <target>...]
+#               [EXCLUDE <file>...])
 #
 # builds every .cpp under <folder> into a static library (an interface library when the folder holds headers
 # only, or does not exist yet; an executable with EXECUTABLE), named tavik_<folder with "/" as "_"> unless NAME
-# says otherwise. BELOW names the layers it may use, LIBS the outside libraries. Both are public: who may use a
-# layer may use what it uses.
+# says otherwise. EXCLUDE leaves files (relative to the folder) out of the library, such as the main of an
+# executable built beside it. BELOW names the layers it may use, LIBS the outside libraries. Both are public: who
+# may use a layer may use what it uses.
 #
 # Each library sees its headers through an include view of its own, build/<preset>/layers/<target>/<folder>,
 # a link to the source folder. A layer's include path holds its own view and the views of the layers below it,
@@ -23,7 +25,7 @@ function(tavik_layer_target out folder)
 endfunction()
 
 function(tavik_layer folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EXECUTABLE" "NAME" "BELOW;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXECUTABLE" "NAME" "BELOW;LIBS;EXCLUDE")
   if(arg_NAME)
     set(target ${arg_NAME})
   else()
@@ -43,6 +45,9 @@ function(tavik_layer folder)
 
   set(source_dir ${CMAKE_SOURCE_DIR}/${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_dir}/*.cpp)
+  foreach(excluded ${arg_EXCLUDE})
+    list(REMOVE_ITEM sources ${source_dir}/${excluded})
+  endforeach()
   if(arg_EXECUTABLE)
     add_executable(${target} ${sources})
     set(scope PRIVATE)

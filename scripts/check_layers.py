@@ -38,6 +38,7 @@ ARROWS = {
     "game/screens": ["game/play"],
     "game/net": ["game/screens"],
     "content": ["game/net"],
+    "roomservice": ["game/net"],
     "app": ["content", "engine/desktop"],
 }
 
@@ -51,7 +52,7 @@ WRAPPED = [
     (re.compile(r"curl/|openssl/"), "engine/io", "libcurl and OpenSSL"),
 ]
 
-SCANNED = ("engine", "game", "content", "app")
+SCANNED = ("engine", "game", "content", "app", "roomservice")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inl")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -70,7 +71,7 @@ def reach(folder):
 def folder_of(path):
     """The table's folder a project-relative path belongs to, or None when it is in no layer folder."""
     parts = path.split("/")
-    if parts[0] in ("content", "app"):
+    if parts[0] in ("content", "app", "roomservice"):
         return parts[0]
     if parts[0] in ("engine", "game") and len(parts) > 2:
         return parts[0] + "/" + parts[1]

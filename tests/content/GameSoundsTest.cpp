@@ -9,7 +9,7 @@
 
 #include "content/templates/GameSounds.h"
 #include "engine/media/Resources.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/state/SoundManager.h"
 #include "support/EngineFixture.h"
 

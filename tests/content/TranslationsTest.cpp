@@ -11,7 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
 #include "game/screens/BtnManager.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/I18NText.h"
 #include "game/uikit/I18NTextMesh.h"

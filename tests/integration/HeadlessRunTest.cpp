@@ -35,7 +35,10 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
 
     for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x", "--window",
                             "--window 960", "--window 960x", "--window x540", "--window 960x540x2", "--window 0x540",
-                            "--window -960x540", "--window 960X540", "--window 63x540", "--window 960x16385"}) {
+                            "--window -960x540", "--window 960X540", "--window 63x540", "--window 960x16385",
+                            "--room-service", "--room-service localhost", "--room-service :40000",
+                            "--room-service host:0", "--room-service host:65536", "--room-service host:4x",
+                            "--net-port", "--net-port 0", "--net-port 70000", "--net-port +5", "--net-port 1.5"}) {
         auto b = RunTavik(std::string("--headless ") + bad);
         EXPECT_EQ(b.exitCode, 2) << bad << "\n" << b.output;
     }
@@ -88,8 +91,16 @@ TEST(HeadlessRun, TheWindowSizeIsTheScreenTheScriptTapsOn) {
 TEST(HeadlessRun, HelpListsTheOptions) {
     auto r = RunTavik("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--window"})
+    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--window",
+                            "--room-service", "--net-port"})
         EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
+}
+
+TEST(HeadlessRun, NetworkOptionsAreAcceptedForARun) {
+    TempDir data;
+    auto r = RunTavik("--headless --frames 5 --room-service 127.0.0.1:40100 --net-port 40101 --data-dir " +
+                      data.Path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/play/RoundServices.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "support/EngineFixture.h"
 
 namespace {

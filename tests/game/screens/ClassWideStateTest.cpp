@@ -9,11 +9,14 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/net/NetMessageWindow.h"
+#include "game/net/NetRaceHooks.h"
+#include "game/net/TavikP2PNet.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
@@ -49,6 +52,7 @@ const StaticsEntry kStatics[] = {
     {"ButtonServices", &AtInitialValues<ButtonServices>},
     {"LevelSceneController", &AtInitialValues<LevelSceneController>},
     {"LoadSceneManager", &AtInitialValues<LoadSceneManager>},
+    {"TavikP2PNet", &AtInitialValues<net::TavikP2PNet>},
 };
 
 struct SeamEntry {
@@ -65,6 +69,23 @@ const SeamEntry kSeams[] = {
     {"LevelChoice", [] { return dynamic_cast<AbsentLevelChoice*>(&LevelChoice::Current()) != nullptr; }},
     {"StoreScreen", [] { return dynamic_cast<AbsentStoreScreen*>(&StoreScreen::Current()) != nullptr; }},
     {"GameLanguageSource", [] { return !Velmar::GameLanguageSourceInstalled(); }},
+    {"NetMessageWindow",
+     [] { return dynamic_cast<net::AbsentNetMessageWindow*>(&net::NetMessageWindow::Current()) != nullptr; }},
+    {"NetRaceHooks", [] { return dynamic_cast<net::AbsentNetRaceHooks*>(&net::NetRaceHooks::Current()) != nullptr; }},
+};
+
+struct SilentWindow : net::NetMessageWindow {
+    void Show(const std::string&, const std::string&) override {}
+};
+struct IdleRaceHooks : net::NetRaceHooks {
+    void OnMatchStart() override {}
+    void OnPeerMessage(const std::string&, int) override {}
+    void ShowRoomCode(const std::string&) override {}
+    void RefreshRoomList() override {}
+    void ResetRoomRound() override {}
+    void ZeroRoomCounters() override {}
+    std::string PlayerName() const override { return {}; }
+    bool SignedIn() const override { return false; }
 };
 
 std::string_view Trimmed(std::string_view line) {
@@ -146,7 +167,12 @@ protected:
         engine::CreateObject("RunnerConfig").AddComponent<Qarv::GameSmashCoinCnf>();
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
+        engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
+        net::NetMessageWindow::Set(&window);
+        net::NetRaceHooks::Set(&raceHooks);
     }
+    SilentWindow window;
+    IdleRaceHooks raceHooks;
 };
 
 TEST_F(ClassWideStateReset, LeavesEveryStaticsAsFreshAndEverySeamAbsent) {

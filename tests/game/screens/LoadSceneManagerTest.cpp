@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SimulatedInput.h"
 #include "engine/ui/TextLabel.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/screens/LoadSceneManager.h"
 #include "support/EngineFixture.h"
 

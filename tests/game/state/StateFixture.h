@@ -14,7 +14,7 @@
 #include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"

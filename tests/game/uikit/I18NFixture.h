@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 #include "support/EngineFixture.h"

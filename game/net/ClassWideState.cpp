@@ -1,4 +1,9 @@
-#include "game/screens/ClassWideState.h"
+#include "game/net/ClassWideState.h"
+
+#include "game/net/NetMessageWindow.h"
+#include "game/net/NetOverrides.h"
+#include "game/net/NetRaceHooks.h"
+#include "game/net/TavikP2PNet.h"
 
 #include "game/play/GamePacker.h"
 #include "game/play/GameSmashCoinCnf.h"
@@ -56,4 +61,9 @@ void ResetClassWideState() {
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
     StoreScreen::Set(nullptr);
+    // game/net
+    net::TavikP2PNet::ResetStatics();
+    net::NetMessageWindow::Set(nullptr);
+    net::NetRaceHooks::Set(nullptr);
+    net::SetNetOverrides({});
 }
