@@ -6,6 +6,7 @@
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
 #include "content/Content.h"
+#include "content/templates/SoundCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     auto dataFolder = engine::DataFolder::Path();
     engine::log::OpenFile(dataFolder / "tavik.log");
     engine::Settings::Open(dataFolder / "settings.db");
+    content::SoundCache::SetFolder(dataFolder / "cache" / "sounds");
     if (options->seed) engine::Random::Seed(*options->seed);
 
     content::RegisterAll();
