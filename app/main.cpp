@@ -5,6 +5,7 @@
 
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowHandover.h"
 #include "content/Content.h"
 #include "content/templates/SoundCache.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         std::fputs(DriverUsage(), stdout);
         return 0;
     }
+    // Before the data folder is taken: the window executable takes it itself.
+    if (!options->headless && HandsOverWindowRuns()) return HandOverToWindow(argv);
 
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     auto dataFolder = engine::DataFolder::Path();
