@@ -22,22 +22,41 @@ struct Walk {
     std::map<const Graphic*, glm::vec4> tints;
 };
 
-void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip) {
+Rect Bounds(const std::array<glm::vec2, 4>& corners) {
+    Rect r{corners[0], corners[0]};
+    for (auto& p : corners) {
+        r.min = glm::min(r.min, p);
+        r.max = glm::max(r.max, p);
+    }
+    return r;
+}
+
+// The walk syncs each element as it reaches it, parents first, and carries each element's rect transform and
+// size to its children, so no element looks its parents up again. `parent` is the parent object's rect
+// transform (nullptr when it has none) and `parentSize` its size.
+void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip, const RectTransform* parent, glm::vec2 parentSize) {
     if (o.IsDestroyed() || !o.ActiveSelf()) return;
     const RectTransform* rect = o.GetComponent<RectTransform>();
+    glm::vec2 size(0.0f);
     if (rect) {
-        for (auto* mask : o.GetComponents<RectMask>()) {
-            if (!mask->Enabled()) continue;
-            Rect mine = rect->ScreenRect();
-            clip = clipped ? Intersect(clip, mine) : mine;
-            clipped = true;
+        rect->SyncInWalk(parent, parentSize);
+        size = rect->SizeIn(parentSize);
+        // Masks and buttons first, so a button tints the graphic beside it on the same object.
+        for (const auto& c : o.Components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* mask = dynamic_cast<const RectMask*>(c.get())) {
+                if (!mask->Enabled()) continue;
+                Rect mine = Bounds(rect->ScreenCornersOfSize(size));
+                clip = clipped ? Intersect(clip, mine) : mine;
+                clipped = true;
+            } else if (auto* button = dynamic_cast<const Button*>(c.get())) {
+                if (button->IsActiveAndEnabled())
+                    if (const Graphic* g = button->TargetGraphic()) w.tints[g] = button->Tint();
+            }
         }
-        // Buttons first, so a button tints the graphic beside it on the same object.
-        for (auto* button : o.GetComponents<Button>())
-            if (button->IsActiveAndEnabled())
-                if (const Graphic* g = button->TargetGraphic()) w.tints[g] = button->Tint();
-        for (auto* g : o.GetComponents<Graphic>()) {
-            if (!g->IsActiveAndEnabled()) continue;
+        for (const auto& c : o.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || c->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             DrawItem item;
             item.graphic = g;
             if (auto* image = dynamic_cast<const Image*>(g)) {
@@ -51,12 +70,8 @@ void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip) {
             }
             item.canvas = &w.canvas;
             item.canvasSortOrder = w.canvas.sortOrder;
-            item.corners = rect->ScreenCorners();
-            item.screenRect = Rect{item.corners[0], item.corners[0]};
-            for (auto& p : item.corners) {
-                item.screenRect.min = glm::min(item.screenRect.min, p);
-                item.screenRect.max = glm::max(item.screenRect.max, p);
-            }
+            item.corners = rect->ScreenCornersOfSize(size);
+            item.screenRect = Bounds(item.corners);
             auto tint = w.tints.find(g);
             item.color = tint == w.tints.end() ? g->color : g->color * tint->second;
             item.pixelScale = std::abs(o.transform().LossyScale().y);
@@ -65,7 +80,7 @@ void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip) {
             w.out.push_back(item);
         }
     }
-    for (auto* child : o.Children()) Visit(w, *child, clipped, clip);
+    for (int i = 0; i < o.ChildCount(); ++i) Visit(w, *o.Child(i), clipped, clip, rect, size);
 }
 
 }  // namespace
@@ -85,7 +100,14 @@ std::vector<Canvas*> SortedCanvases() {
 std::vector<DrawItem> CollectDrawList(const Canvas& canvas) {
     std::vector<DrawItem> out;
     Walk w{canvas, out, {}};
-    Visit(w, canvas.gameObject(), false, Rect{});
+    // A canvas below other objects starts from its parents in line.
+    const RectTransform* parent = nullptr;
+    glm::vec2 parentSize(0.0f);
+    if (auto* rect = canvas.gameObject().GetComponent<RectTransform>(); rect && canvas.gameObject().Parent()) {
+        rect->Sync();
+        if ((parent = rect->ParentRect())) parentSize = parent->Size();
+    }
+    Visit(w, canvas.gameObject(), false, Rect{}, parent, parentSize);
     return out;
 }
 
