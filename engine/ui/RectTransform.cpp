@@ -85,7 +85,10 @@ void RectTransform::SyncTree() const {
         const RectTransform* parent;
         glm::vec2 parentSize;
     };
-    std::vector<Pending> pending;
+    // The list is kept between calls, so a frame's layout allocates nothing; a nested call starts its own.
+    thread_local std::vector<Pending> kept;
+    std::vector<Pending> pending = std::move(kept);
+    pending.clear();
     const SceneObject& self = gameObject();
     glm::vec2 size = Size();
     for (int i = 0; i < self.ChildCount(); ++i) pending.push_back({self.Child(i), this, size});
@@ -102,6 +105,7 @@ void RectTransform::SyncTree() const {
         }
         for (int i = p.object->ChildCount(); i-- > 0;) pending.push_back({p.object->Child(i), r, childSize});
     }
+    kept = std::move(pending);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
