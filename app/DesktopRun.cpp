@@ -39,7 +39,9 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
     auto& e = engine::Engine::Get();
     engine::desktop::DesktopSession session;
     std::string error;
-    if (!session.Open(e, engine::desktop::WindowConfig{}, &error)) {
+    engine::desktop::WindowConfig config;
+    config.samples = options.msaa;
+    if (!session.Open(e, config, &error)) {
         std::fprintf(stderr, "tavik: %s (--headless runs without a window)\n", error.c_str());
         return 1;
     }

@@ -18,6 +18,8 @@ const char* DriverUsage() {
            "  --scene NAME          start in this scene\n"
            "  --seed N              seed the engine's random source\n"
            "  --capture FRAME:PATH  write the frame FRAME as a PNG to PATH (repeatable)\n"
+           "  --msaa auto|N         multisampling of the 3D scene in a window: N samples (0 is off); auto\n"
+           "                        (the default) takes 4 on a graphics card and none on a software renderer\n"
            "  --help                this text\n";
 }
 
@@ -74,6 +76,15 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto path = v->substr(colon + 1);
             if (!f || *f < 1 || path.empty()) return fail("--capture takes FRAME:PATH with a frame of 1 or more");
             o.captures.push_back(CaptureRequest{*f, std::string(path)});
+        } else if (a == "--msaa") {
+            auto v = value();
+            if (v && *v == "auto") {
+                o.msaa = -1;
+                continue;
+            }
+            auto n = v ? ParseInt64(*v) : std::nullopt;
+            if (!n || *n < 0 || *n > 16) return fail("--msaa takes auto or 0 to 16 samples");
+            o.msaa = static_cast<int>(*n);
         } else {
             return fail("unknown argument '" + std::string(a) + "'");
         }

@@ -20,6 +20,7 @@ struct DriverOptions {
     std::string scene;         // first scene instead of the game's own
     std::optional<unsigned> seed;
     std::vector<CaptureRequest> captures;
+    int msaa = -1;             // samples of the window's 3D scene; -1 chooses by the GL renderer
 };
 
 // Parses argv. On a malformed or unknown argument returns nullopt and fills `error`.

@@ -11,34 +11,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <new>
-#include <optional>
 #include <vector>
 
-#include "content/Content.h"
-#include "content/scenes/MainScene.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Input.h"
-#include "engine/core/InputScript.h"
+#include "RunnerRound.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/store/AtomicFile.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/Settings.h"
 #include "game/play/GamePacker.h"
 #include "game/play/GameSmashCoin.h"
-#include "game/play/PlayerController.h"
-#include "game/play/RoundServices.h"
-#include "game/play/RoundSounds.h"
-#include "game/screens/MainController.h"
-#include "game/state/GlobalGameHelper.h"
-#include "game/state/GlobalHelper.h"
-#include "game/state/ScoreManager.h"
-#include "game/state/TavikGlobalConfig.h"
-#include "game/state/TavikGlobalManager.h"
-#include "game/uikit/I18N.h"
 
 // Every heap allocation of the program is counted, so the benchmark can tell which frames allocate.
 namespace {
@@ -62,92 +41,23 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr float kDt = 0.016667f;
-constexpr double kFrameBudgetUs = 1e6 / 60.0;
-const std::filesystem::path kScript = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" /
-                                      "integration" / "data" / "runner_win_world0_level1.txt";
-
-double ThreadCpuMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
-}
-
-double Percentile(std::vector<double>& values, double q) {
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())))];
-}
-
-class Round {
-public:
-    explicit Round(const std::vector<engine::ScriptedInput>& script) : script_(script) {
-        folder_ = std::filesystem::temp_directory_path() / "tavik-bench-runner";
-        Load();
-    }
-    ~Round() {
-        Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    // Frames until the round runs (outside the timing).
-    void Load() {
-        Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-        std::filesystem::create_directories(folder_);
-        engine::DataFolder::Set(folder_);
-        engine::Settings::Open(folder_ / "settings.db");
-        content::RegisterAll();
-        engine::Engine::Get().LoadSceneNow(content::kMainScene);
-        player_.emplace(script_);
-        while (State() != 1 && engine::Time::FrameCount() < 600) Step();
-    }
-    void Step() {
-        player_->Feed(engine::Time::UnscaledNow() + kDt, engine::Screen::Height());
-        engine::Engine::Get().Step(kDt);
-    }
-    static int State() {
-        auto* panels = MainController::Instance.Get();
-        return panels ? panels->gameState : 0;
-    }
-
-private:
-    static void Clear() {
-        engine::Engine::Reset();
-        engine::Input::Reset();
-        engine::Settings::ResetForTests();
-        GlobalHelper::ResetStatics();
-        GlobalGameHelper::ResetStatics();
-        TavikGlobalConfig::ResetStatics();
-        TavikGlobalManager::ResetStatics();
-        ScoreManager::ResetStatics();
-        PlayerController::ResetStatics();
-        MainController::ResetStatics();
-        Qarv::GamePacker::ResetStatics();
-        Qarv::RoundServices::Reset();
-        Qarv::RoundSounds::Set(nullptr);
-        Velmar::I18N::ResetClassState();
-    }
-    const std::vector<engine::ScriptedInput>& script_;
-    std::filesystem::path folder_;
-    std::optional<engine::InputScriptPlayer> player_;
-};
+using bench::kFrameBudgetUs;
+using bench::Percentile;
+using bench::ThreadCpuMicros;
 
 void BM_RunnerRoundFrame(benchmark::State& state) {
     engine::log::SetEcho(false);
-    auto text = engine::ReadWholeFile(kScript);
-    engine::InputScriptError error;
-    auto script = text ? engine::ParseInputScript(*text, &error) : std::nullopt;
+    auto script = bench::WinningScript();
     if (!script) {
         state.SkipWithError("the recorded script is missing or malformed");
         return;
     }
-    Round round(*script);
+    bench::RunnerRound round(*script);
     const auto frames = static_cast<std::size_t>(state.max_iterations);
     std::vector<double> cpu, wall, segmentCpu, allocs;
     for (auto* v : {&cpu, &wall, &segmentCpu, &allocs}) v->reserve(frames);  // the bench itself allocates nothing
     for (auto _ : state) {
-        if (Round::State() != 1) {
+        if (!bench::RunnerRound::Running()) {
             state.PauseTiming();
             round.Load();
             state.ResumeTiming();

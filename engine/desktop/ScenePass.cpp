@@ -105,7 +105,15 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
     if (vp.w <= 0 || vp.h <= 0) return;
     ++stats_.cameras;
     glViewport(vp.x, vp.y, vp.w, vp.h);
-    if (camera.clearFlags != CameraClear::Nothing) {
+    // A camera over the whole of a frame that holds nothing but the renderer's clear, to the same colour, finds
+    // its clear done already.
+    bool wholeFrame = vp.x == 0 && vp.y == 0 && vp.w == context.width && vp.h == context.height;
+    bool cleared = context.untouched && wholeFrame &&
+                   (camera.clearFlags == CameraClear::DepthOnly ||
+                    (camera.clearFlags == CameraClear::SolidColor &&
+                     glm::vec3(Clamped(camera.backgroundColor)) == glm::vec3(context.clearColor)));
+    context.untouched = false;
+    if (camera.clearFlags != CameraClear::Nothing && !cleared) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(vp.x, vp.y, vp.w, vp.h);
         glDepthMask(GL_TRUE);
@@ -214,7 +222,10 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
         buffer.Draw(GL_TRIANGLES);
         ++stats_.draws;
     };
+    // Opaque colours replace what is under them: blending would only read the framebuffer back for nothing.
+    glDisable(GL_BLEND);
     for (const auto& m : opaque) drawMesh(*m.buffer, m.model, m.color, m.unlit);
+    glEnable(GL_BLEND);
     stats_.opaqueMeshes += static_cast<int>(opaque.size());
 
     // See-through things: lower sorting orders first, then farthest first.

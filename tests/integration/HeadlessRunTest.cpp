@@ -31,7 +31,8 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
 
-    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x"}) {
+    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x", "--msaa",
+                            "--msaa 4x", "--msaa -1", "--msaa 17"}) {
         auto b = RunTavik(std::string("--headless ") + bad);
         EXPECT_EQ(b.exitCode, 2) << bad << "\n" << b.output;
     }
@@ -42,7 +43,7 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
 TEST(HeadlessRun, HelpListsTheOptions) {
     auto r = RunTavik("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture"})
+    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--msaa"})
         EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
 }
 
