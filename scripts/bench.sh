@@ -33,23 +33,23 @@ read -r warm_wall warm_cpu <<<"$(startup warm)"
 read -r fresh_wall fresh_cpu <<<"$(startup fresh)"
 libraries=$(ldd "$build/tavik" | grep -c '=>' || true)
 
-# --- every benchmark, as CSV (Google Benchmark puts user counters in columns of their own)
+# --- every benchmark, as Google Benchmark's JSON (one key a line, which awk reads)
 benches=("$@")
 if [ ${#benches[@]} -eq 0 ]; then
     for b in "$build"/bench/bench_*; do [ -x "$b" ] && benches+=("$(basename "$b")"); done
 fi
 for b in "${benches[@]}"; do
     echo "== running $b" >&2
-    SDL_VIDEODRIVER=offscreen "$build/bench/$b" --benchmark_format=csv >"$results/$b.csv" 2>"$results/$b.log" ||
-        echo "   $b failed; see $results/$b.log" >&2
+    SDL_VIDEODRIVER=offscreen "$build/bench/$b" --benchmark_out="$results/$b.json" --benchmark_out_format=json \
+        >"$results/$b.log" 2>&1 || echo "   $b failed; see $results/$b.log" >&2
 done
 
-# value FILE ROW-PATTERN COLUMN: a column of the first CSV row whose name matches (empty when there is none)
+# value FILE NAME-PATTERN KEY: a value of the first benchmark whose name matches (empty when there is none)
 value() {
-    [ -f "$results/$1.csv" ] || return 0
-    awk -F, -v pat="$2" -v col="$3" '
-        /^name,/ { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); idx[h] = i }; next }
-        idx["name"] && $1 ~ pat { v = $(idx[col]); gsub(/"/, "", v); print v; exit }' "$results/$1.csv"
+    [ -f "$results/$1.json" ] || return 0
+    awk -v pat="$2" -v key="\"$3\":" '
+        $1 == "\"name\":" { name = $2; gsub(/[",]/, "", name); next }
+        name ~ pat && $1 == key { v = $2; gsub(/[",]/, "", v); print v; exit }' "$results/$1.json"
 }
 fmt() { [ -n "$1" ] && awk -v v="$1" -v d="$2" 'BEGIN { printf "%.*f", d, v }' || echo "-"; }
 
@@ -85,12 +85,18 @@ done
 echo
 echo "every benchmark (real time per iteration):"
 for b in "${benches[@]}"; do
-    [ -f "$results/$b.csv" ] || continue
-    awk -F, '
-        /^name,/ { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); idx[h] = i }; go = 1; next }
-        go && NF > 4 { n = $1; gsub(/"/, "", n); err = idx["error_occurred"] ? $(idx["error_occurred"]) : "";
-                       if (err == "true") printf "  %-60s %s\n", n, "error: " $(idx["error_message"]);
-                       else printf "  %-60s %12.3f %s\n", n, $(idx["real_time"]), $(idx["time_unit"]) }' "$results/$b.csv"
+    [ -f "$results/$b.json" ] || continue
+    awk '
+        function flush() {
+            if (name == "") return
+            if (err != "") printf "  %-60s error: %s\n", name, err
+            else printf "  %-60s %14.3f %s\n", name, time, unit
+        }
+        $1 == "\"name\":" { flush(); name = $2; gsub(/[",]/, "", name); err = ""; next }
+        $1 == "\"real_time\":" { time = $2; gsub(/,/, "", time) }
+        $1 == "\"time_unit\":" { unit = $2; gsub(/[",]/, "", unit) }
+        $1 == "\"error_message\":" { $1 = ""; err = $0; gsub(/^ +"|",?$/, "", err) }
+        END { flush() }' "$results/$b.json"
 done
 echo
 echo "raw results: $results/"
