@@ -39,9 +39,11 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
     auto& e = engine::Engine::Get();
     engine::desktop::DesktopSession session;
     std::string error;
-    engine::desktop::WindowConfig config;
-    config.samples = options.msaa;
-    if (!session.Open(e, config, &error)) {
+    engine::desktop::WindowConfig window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.samples = options.msaa;
+    if (!session.Open(e, window, &error)) {
         std::fprintf(stderr, "tavik: %s (--headless runs without a window)\n", error.c_str());
         return 1;
     }

@@ -1,11 +1,33 @@
 #include "app/DriverOptions.h"
 
 #include <string_view>
+#include <cstdint>
+#include <utility>
 
 #include "engine/text/StrictParse.h"
 
 using engine::text::ParseDouble;
 using engine::text::ParseInt64;
+
+namespace {
+
+// Smaller than this leaves no room for a button; larger is no display's.
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 16384;
+
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = ParseInt64(text.substr(0, x));
+    auto h = ParseInt64(text.substr(x + 1));
+    auto fits = [](const std::optional<std::int64_t>& side) {
+        return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+    };
+    if (!fits(w) || !fits(h)) return std::nullopt;
+    return std::pair{static_cast<int>(*w), static_cast<int>(*h)};
+}
+
+}  // namespace
 
 const char* DriverUsage() {
     return "usage: tavik [options]\n"
@@ -17,6 +39,7 @@ const char* DriverUsage() {
            "  --input FILE          replay an input script\n"
            "  --scene NAME          start in this scene\n"
            "  --seed N              seed the engine's random source\n"
+           "  --window WxH          open the window at W x H points (default 540x960); headless, the screen size\n"
            "  --capture FRAME:PATH  write the frame FRAME as a PNG to PATH (repeatable)\n"
            "  --msaa auto|N         multisampling of the 3D scene in a window: N samples (0 is off); auto\n"
            "                        (the default) takes 4 on a graphics card and none on a software renderer\n"
@@ -67,6 +90,14 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto n = v ? ParseInt64(*v) : std::nullopt;
             if (!n || *n < 0 || *n > 0xffffffffL) return fail("--seed takes a whole number");
             o.seed = static_cast<unsigned>(*n);
+        } else if (a == "--window") {
+            auto v = value();
+            auto size = v ? ParseWindowSize(*v) : std::nullopt;
+            if (!size)
+                return fail("--window takes WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) + " to " +
+                            std::to_string(kMaxWindowSide));
+            o.windowWidth = size->first;
+            o.windowHeight = size->second;
         } else if (a == "--capture") {
             auto v = value();
             if (!v) return fail("--capture takes FRAME:PATH");

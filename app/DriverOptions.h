@@ -19,6 +19,8 @@ struct DriverOptions {
     std::string inputFile;
     std::string scene;         // first scene instead of the game's own
     std::optional<unsigned> seed;
+    int windowWidth = 540;     // the window's size in screen points; headless, the screen's size in pixels
+    int windowHeight = 960;
     std::vector<CaptureRequest> captures;
     int msaa = -1;             // samples of the window's 3D scene; -1 chooses by the GL renderer
 };

@@ -14,6 +14,7 @@ int RunHeadless(const DriverOptions& options, const std::string& firstScene) {
     if (!options.inputFile.empty() && !LoadInputScript(options.inputFile, player)) return 2;
     if (!options.captures.empty()) engine::log::Warn("--capture needs the desktop renderer; ignored in headless runs");
 
+    engine::Screen::SetSize(options.windowWidth, options.windowHeight);
     auto& e = engine::Engine::Get();
     e.LoadSceneNow(firstScene);
     long frames = options.frames < 0 ? 600 : options.frames;

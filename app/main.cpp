@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AssetsBesideExecutable.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowHandover.h"
@@ -25,8 +26,9 @@ int main(int argc, char** argv) {
         std::fputs(DriverUsage(), stdout);
         return 0;
     }
-    // Before the data folder is taken: the window executable takes it itself.
+    // Before the data folder is taken: the window executable takes it itself, and finds its own assets.
     if (!options->headless && HandsOverWindowRuns()) return HandOverToWindow(argv);
+    if (!UseAssetsBesideExecutable()) return 1;
 
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     auto dataFolder = engine::DataFolder::Path();

@@ -21,13 +21,8 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
+#include "game/screens/ClassWideState.h"
 #include "game/screens/MainController.h"
-#include "game/state/GlobalGameHelper.h"
-#include "game/state/GlobalHelper.h"
-#include "game/state/ScoreManager.h"
-#include "game/state/TavikGlobalConfig.h"
-#include "game/state/TavikGlobalManager.h"
-#include "support/RoundStatics.h"
 
 namespace bench {
 
@@ -116,12 +111,7 @@ private:
         engine::Engine::Reset();
         engine::Input::Reset();
         engine::Settings::ResetForTests();
-        GlobalHelper::ResetStatics();
-        GlobalGameHelper::ResetStatics();
-        TavikGlobalConfig::ResetStatics();
-        TavikGlobalManager::ResetStatics();
-        ScoreManager::ResetStatics();
-        ResetRoundStatics();
+        ResetClassWideState();
     }
 
     const std::vector<engine::ScriptedInput>& script_;

@@ -102,7 +102,7 @@ Node Canvas(const std::string& name, glm::vec2 referenceResolution, int sortOrde
     object.AddComponent<engine::ui::RectTransform>();
     auto& canvas = object.AddComponent<engine::ui::Canvas>();
     canvas.referenceResolution = referenceResolution;
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.scaleMode = engine::ui::CanvasScaleMode::FitReference;
     canvas.sortOrder = sortOrder;
     return Node(object);
 }

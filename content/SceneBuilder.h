@@ -104,7 +104,8 @@ private:
 
 // A root object of the scene being built.
 Node Root(const std::string& name, glm::vec3 position = glm::vec3(0.0f));
-// A root screen canvas laid out against `referenceResolution`, matching width and height halfway.
+// A root screen canvas laid out against `referenceResolution`, scaled so the whole reference is on screen at any
+// window shape; elements anchored to an edge follow the screen's edge beyond it.
 Node Canvas(const std::string& name, glm::vec2 referenceResolution, int sortOrder = 0);
 
 // Colours by hex value 0xRRGGBB, with an alpha.

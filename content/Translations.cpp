@@ -1,16 +1,21 @@
 #include "content/Translations.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/AssetFolder.h"
 #include "engine/store/AtomicFile.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 
 namespace content {
 
-std::filesystem::path TranslationsFile() { return std::filesystem::path(TAVIK_ASSET_DIR) / "translations.tsv"; }
+std::filesystem::path TranslationsFile() { return engine::AssetFolder::Path() / "translations.tsv"; }
 
 void RegisterTranslations() {
     Velmar::TextResources::Register(kTranslationsResource, []() -> std::optional<std::string> {
+        if (engine::AssetFolder::Path().empty()) {
+            engine::log::Error("no asset folder is set: the translation file cannot be read");
+            return std::nullopt;
+        }
         std::filesystem::path file = TranslationsFile();
         auto text = engine::ReadWholeFile(file);
         if (!text) engine::log::Error("could not read the translation file {}", file.string());

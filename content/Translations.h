@@ -1,6 +1,6 @@
 #pragma once
-// The game's translation file, a tab-separated text in content/assets, registered as the text resource that
-// every scene's I18N component names.
+// The game's translation file, a tab-separated text shipped in the asset folder (content/assets in the source
+// tree), registered as the text resource that every scene's I18N component names.
 #include <filesystem>
 
 #include "engine/core/SceneObject.h"
@@ -9,7 +9,7 @@ namespace content {
 
 inline constexpr const char* kTranslationsResource = "Localization/translations";
 
-// Where the file is read from: the asset folder of the source tree the program was built from.
+// Where the file is read from: translations.tsv in the asset folder set at start-up (engine::AssetFolder).
 std::filesystem::path TranslationsFile();
 
 // Registers kTranslationsResource; the file is read each time an I18N component asks for it.

@@ -3,6 +3,7 @@
 #include "content/SceneBuilder.h"
 #include "content/templates/GameSounds.h"
 #include "game/play/SoundManagerRoundSounds.h"
+#include "game/screens/BackKey.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -35,6 +36,7 @@ void AddGameManagers() {
     config.linkUrls.assign(std::begin(kLinkUrls), std::end(kLinkUrls));
     Root("TavikGlobalManager").Add<TavikGlobalManager>();
     Root("ScoreManager").Add<ScoreManager>();
+    Root("BackKey").Add<BackKey>();
     AddSoundManager(Root("SoundManager").Object());
     Qarv::SoundManagerRoundSounds::Install();
 }

@@ -10,6 +10,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/media/Camera.h"
 #include "engine/media/MeshBuilder.h"
 #include "engine/media/MeshFilter.h"
@@ -59,6 +60,15 @@ constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
 // Fourteen languages fit the list's viewport one above the other.
 constexpr float kLanguageRowHeight = 84.0f;
+
+// The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
+// sight. The home menu has none: there the key does nothing.
+const char* const kBackButtons[] = {
+    "Hud/TopBar/BtnHome",          "Hud/HintOffer/BtnClose",      "ContinueOffer/Card/BtnNoThanks",
+    "ResultPanel/Card/BtnHome",    "OverlayPanel/Card/BtnClose",  "LanguagePanel/Card/BtnClose",
+    "LobbyPanel/Card/BtnBack",     "NameEntryPanel/Card/BtnBack", "RoomPanel/Card/BtnLeave",
+    "HelpPages/RulesPage/BtnOk",   "HelpPages/LevelHelpPage/BtnClose",
+};
 
 LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
     return {size, color, anchor};
@@ -114,7 +124,7 @@ Node CaptionButton(Node parent, const std::string& name, const Place& place, But
 void BuildHome(Node panel, PlayerController& pc) {
     pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
     panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
-    panel.Label("Tagline", "^tap_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
+    panel.Label("Tagline", "^tap_play_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
     CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = 2}, kGreen, "^play", 96);
     const struct {
         const char* name;
@@ -204,7 +214,7 @@ void BuildResult(Node panel, MainController& mc) {
     Node card = panel.Image("Card", Place::At({0, -60}, {940, 1180}), kCard);
     mc.resultTitle = &card.Label("Title", "", Place::Top({0, -50}, {900, 170}), Text(120))
                           .Get<engine::ui::TextLabel>();
-    mc.resultCaption = &card.Label("Caption", "~  ~  ~", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
+    mc.resultCaption = &card.Label("Caption", "", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
                             .Get<engine::ui::TextLabel>();
     Node arcade = card.Ui("ArcadeResult", Place::Top({0, -320}, {900, 360}));
     arcade.Label("HighCaption", "^score", Place::At({-220, 100}, {400, 70}), Text(44, kGrey));
@@ -222,9 +232,11 @@ void BuildResult(Node panel, MainController& mc) {
     CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
     CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = 1}, kInk, "^home", 48);
     CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = 12}, kInk, "^share", 48);
-    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -310}, {360, 120}), {.buttonId = 49}, kBlue,
+    // The help and character buttons hop (50 and 30 units high) when they are offered: low enough that the top of
+    // a hop stays clear of Again, high enough to stay clear of Home and Share.
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}), {.buttonId = 49}, kBlue,
                                    "^help", 44).Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -310}, {360, 120}), {.targetCode = 2},
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}), {.targetCode = 2},
                                          kOrange, "^characters", 44).Object();
     mc.winColor = kGold;
     mc.loseColor = kRed;
@@ -262,8 +274,10 @@ void BuildLanguageList(Node panel, MainController& mc) {
 }
 
 void BuildModeHelp(Node panel, PlayerController& pc) {
-    Node card = panel.Image("HelpCard", Place::Bottom({0, 260}, {900, 320}), kCard);
-    pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(30), Text(48)).Get<engine::ui::TextLabel>();
+    // Along the bottom edge, below the runner: the course comes down the screen towards it from above.
+    // Low enough to stay under the runner in a landscape window too.
+    Node card = panel.Image("HelpCard", Place::Bottom({0, 30}, {1040, 200}), kCard);
+    pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(16), Text(36)).Get<engine::ui::TextLabel>();
     pc.helpObject = &panel.Image("TapHint", Place::At({0, -100}, {160, 160}), Rgb(0xFFFFFF, 0.8f),
                                  "Qarv/Images/Ui/Finger").Object();
 }
@@ -363,6 +377,13 @@ void BuildMainScene(engine::Scene&) {
     Node coinBar = canvas.Image("CoinBar", Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
     mc.coinsLabel = &coinBar.Label("Coins", "00", Place::Fill(10), Text(64, kGold, TextAnchor::MiddleRight))
                          .Get<engine::ui::TextLabel>();
+    // Coins won rise towards the coin total and fade just below it, over every panel.
+    mc.coinPopupLayer = &canvas.Ui("CoinPopups", Corner({1, 1}, {-170, -320}, {0, 0})).Object();
+    for (const char* path : kBackButtons) {
+        engine::SceneObject* button = canvas->Find(path);
+        if (auto* numbers = button ? button->GetComponent<BtnManager>() : nullptr) numbers->backKey = true;
+        else engine::log::Error("main scene: no back button {}", path);
+    }
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "engine/text/TextFaults.h"
+
 namespace engine::log {
 namespace {
 
@@ -28,6 +30,10 @@ const char* Prefix(Level level) {
     }
     return "info";
 }
+
+// The text layer cannot reach the log; its reports of bad texts from data come here as warnings.
+void ReportTextFault(std::string_view message) { Write(Level::Warning, message); }
+[[maybe_unused]] const bool textFaultsLogged = (text::SetFaultReporter(&ReportTextFault), true);
 
 }  // namespace
 

@@ -1,11 +1,10 @@
 #include "engine/desktop/TextLayout.h"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <utility>
+
+#include "engine/text/Utf8.h"
 
 namespace engine::desktop {
 namespace {
@@ -22,7 +21,7 @@ struct Atom {
 };
 
 // Scripts written without spaces between words: a line may break before or after any of their characters.
-bool BreaksAnywhere(UChar32 c) {
+bool BreaksAnywhere(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) ||   // CJK radicals, punctuation, kana, unified ideographs
            (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
            (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
@@ -40,14 +39,10 @@ std::vector<Atom> Atomise(const std::vector<LayoutRun>& runs) {
     bool inWord = false;
     for (size_t r = 0; r < runs.size(); ++r) {
         const std::string& t = runs[r].text;
-        if (t.size() > static_cast<size_t>(INT32_MAX)) continue;
-        const auto* s = reinterpret_cast<const uint8_t*>(t.data());
-        int32_t length = static_cast<int32_t>(t.size()), i = 0;
-        while (i < length) {
-            int32_t start = i;
-            UChar32 c = 0;
-            U8_NEXT(s, i, length, c);
-            std::string_view bytes(t.data() + start, static_cast<size_t>(i - start));
+        for (size_t i = 0; i < t.size();) {
+            size_t start = i;
+            char32_t c = text::NextCodePoint(t, i);
+            std::string_view bytes(t.data() + start, i - start);
             if (c == '\r') continue;
             if (c == '\n') {
                 atoms.push_back(Atom{Atom::Kind::Newline, {}});
@@ -55,7 +50,7 @@ std::vector<Atom> Atomise(const std::vector<LayoutRun>& runs) {
             } else if (c == ' ' || c == '\t') {
                 atoms.push_back(Atom{Atom::Kind::Space, {Part{r, " "}}});
                 inWord = false;
-            } else if (c >= 0 && BreaksAnywhere(c)) {
+            } else if (BreaksAnywhere(c)) {
                 atoms.push_back(Atom{Atom::Kind::Word, {Part{r, std::string(bytes)}}});
                 inWord = false;
             } else {
@@ -108,13 +103,10 @@ void Append(Line& line, const Part& p, float width) {
 // one character so the text always advances.
 void BreakWord(const Atom& word, float maxWidth, Measurer& m, std::vector<Line>& lines) {
     for (const auto& part : word.parts) {
-        const auto* s = reinterpret_cast<const uint8_t*>(part.text.data());
-        int32_t length = static_cast<int32_t>(part.text.size()), i = 0;
-        while (i < length) {
-            int32_t start = i;
-            UChar32 c = 0;
-            U8_NEXT(s, i, length, c);
-            Part piece{part.run, part.text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start))};
+        for (size_t i = 0; i < part.text.size();) {
+            size_t start = i;
+            text::NextCodePoint(part.text, i);
+            Part piece{part.run, part.text.substr(start, i - start)};
             float w = m.Width(piece);
             Line& line = lines.back();
             if (!line.parts.empty() && line.width + w > maxWidth) lines.push_back(Line{});

@@ -2,24 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::desktop {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-void AppendUtf8(std::string& out, char32_t c) {
-    char buf[U8_MAX_LENGTH];
-    int32_t n = 0;
-    U8_APPEND_UNSAFE(buf, n, static_cast<UChar32>(c));
-    out.append(buf, static_cast<size_t>(n));
-}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -43,21 +33,15 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 std::vector<FontRun> SplitFontRuns(std::string_view utf8, int faceCount,
                                    const std::function<bool(int, char32_t)>& hasGlyph) {
     std::vector<FontRun> runs;
-    if (utf8.size() > static_cast<size_t>(INT32_MAX)) return runs;
-    const auto* s = reinterpret_cast<const uint8_t*>(utf8.data());
-    int32_t length = static_cast<int32_t>(utf8.size());
-    int32_t i = 0;
-    while (i < length) {
-        UChar32 c = 0;
-        U8_NEXT(s, i, length, c);
-        char32_t cp = c < 0 ? kReplacement : static_cast<char32_t>(c);
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = text::NextCodePoint(utf8, i);
         int face = -1;
         if (!runs.empty() && hasGlyph(runs.back().face, cp)) face = runs.back().face;
         for (int f = 0; face < 0 && f < faceCount; ++f)
             if (hasGlyph(f, cp)) face = f;
         if (face < 0) face = runs.empty() ? 0 : runs.back().face;
         if (runs.empty() || runs.back().face != face) runs.push_back(FontRun{face, {}});
-        AppendUtf8(runs.back().text, cp);
+        text::AppendCodePoint(runs.back().text, cp);
     }
     return runs;
 }

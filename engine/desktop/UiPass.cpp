@@ -30,12 +30,6 @@ bool ScissorOf(const ui::DrawItem& item, int out[4]) {
     return true;
 }
 
-int PixelSize(int fontSize, float pixelScale) {
-    float px = static_cast<float>(fontSize) * pixelScale;
-    if (!std::isfinite(px)) return 1;
-    return std::clamp(static_cast<int>(std::lround(std::min(px, 1e6f))), 1, FontLibrary::kMaxPixelSize);
-}
-
 // The button tint the draw list put on a label's colour, recovered per channel, since the runs carry the label's
 // own colour (a channel of 0 in the label leaves nothing to recover; its runs keep their colour there).
 glm::vec4 TintOf(const ui::DrawItem& item) {
@@ -46,6 +40,14 @@ glm::vec4 TintOf(const ui::DrawItem& item) {
 }
 
 }  // namespace
+
+int LabelPixelSize(int fontSize, float pixelScale) {
+    float px = static_cast<float>(fontSize) * pixelScale;
+    if (!std::isfinite(px)) return 1;
+    // Rounded down (past a hair of float error), never up: a text never draws larger than its rectangle was laid
+    // out for, so a caption that fits at one window size does not wrap at another.
+    return std::clamp(static_cast<int>(std::floor(std::min(px, 1e6f) + 1e-3f)), 1, FontLibrary::kMaxPixelSize);
+}
 
 void UiPass::Draw(RenderContext& context) {
     stats_ = Stats{};
@@ -147,7 +149,8 @@ void UiPass::AddLabel(RenderContext& context, const ui::DrawItem& item) {
     request.height = h;
     request.lineSpacing = label.lineSpacing;
     request.alignment = label.alignment;
-    for (const auto& run : runs) request.runs.push_back(LayoutRun{run.text, PixelSize(run.fontSize, item.pixelScale)});
+    for (const auto& run : runs)
+        request.runs.push_back(LayoutRun{run.text, LabelPixelSize(run.fontSize, item.pixelScale)});
     RasterizerMeasure measure(context.text->Rasterizer());
     const TextLayoutResult& layout = layouts_.Get(request, measure, context.frame);
 

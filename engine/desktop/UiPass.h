@@ -22,6 +22,9 @@ struct DrawItem;
 
 namespace engine::desktop {
 
+// The whole pixel size a run of `fontSize` canvas units draws at, `pixelScale` pixels per unit (at least 1).
+int LabelPixelSize(int fontSize, float pixelScale);
+
 class UiPass : public RenderPass {
 public:
     void Draw(RenderContext& context) override;

@@ -16,6 +16,8 @@ using AdEventHandler = std::function<void(std::string_view event, std::string_vi
 
 struct BannerOptions {
     std::string position;  // "bottom" or "top"
+
+    bool operator==(const BannerOptions&) const = default;
 };
 
 class AdvertService {

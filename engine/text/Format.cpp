@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/TextFaults.h"
 
 namespace engine::text {
 namespace {
@@ -208,7 +208,7 @@ std::string Run(std::string_view format, std::span<const FormatArg> args, std::s
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string error;
     std::string out = Run(format, args, error);
-    if (!error.empty()) log::Warn("format text \"{}\": {}", format, error);
+    if (!error.empty()) ReportFault(fmt::format("format text \"{}\": {}", format, error));
     return out;
 }
 

@@ -1,6 +1,11 @@
 #include "engine/text/Utf8.h"
 
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace engine::text {
 namespace {
@@ -23,7 +28,36 @@ std::size_t SequenceLength(std::string_view s, std::size_t at) {
     return n;
 }
 
+constexpr char32_t kReplacement = 0xFFFD;
+
 }  // namespace
+
+char32_t NextCodePoint(std::string_view s, std::size_t& at) {
+    // A code point takes at most four bytes, so the decoder never needs to see more than that.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data() + at);
+    int32_t length = static_cast<int32_t>(std::min<std::size_t>(s.size() - at, 4));
+    int32_t i = 0;
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    at += static_cast<std::size_t>(i);
+    return c < 0 ? kReplacement : static_cast<char32_t>(c);
+}
+
+void AppendCodePoint(std::string& out, char32_t c) {
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+    char buf[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buf, n, static_cast<UChar32>(c));
+    out.append(buf, static_cast<std::size_t>(n));
+}
+
+bool IsValidUtf8(std::string_view s) {
+    if (s.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(nullptr, 0, &length, s.data(), static_cast<int32_t>(s.size()), &status);
+    return status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING || U_SUCCESS(status);
+}
 
 std::size_t CodePointCount(std::string_view s) {
     std::size_t count = 0;

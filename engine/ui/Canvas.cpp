@@ -15,13 +15,15 @@ float Canvas::ScaleFactor() const {
     float scale = 1.0f;
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
         scale = constantScale;
-    } else {
-        auto w = static_cast<float>(Screen::Width());
-        auto h = static_cast<float>(Screen::Height());
-        if (referenceResolution.x > 0 && referenceResolution.y > 0) {
+    } else if (referenceResolution.x > 0 && referenceResolution.y > 0) {
+        float ratioW = static_cast<float>(Screen::Width()) / referenceResolution.x;
+        float ratioH = static_cast<float>(Screen::Height()) / referenceResolution.y;
+        if (scaleMode == CanvasScaleMode::FitReference) {
+            scale = std::min(ratioW, ratioH);
+        } else {
             float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-            float logW = std::log2(w / referenceResolution.x);
-            float logH = std::log2(h / referenceResolution.y);
+            float logW = std::log2(ratioW);
+            float logH = std::log2(ratioH);
             scale = std::exp2(logW + (logH - logW) * match);
         }
     }

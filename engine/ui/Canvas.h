@@ -8,6 +8,9 @@
 //
 // With ScaleWithScreenSize the scale blends, on a logarithmic scale, between fitting the reference width (match 0)
 // and the reference height (match 1): a 1080 x 1920 screen with a 1024-unit reference width gives 1080 / 1024.
+// With FitReference the scale is the smaller of the two ratios, so the whole reference rectangle is on screen at any
+// window shape: a landscape window shows a portrait layout whole and centred, and the canvas grows past the
+// reference on the other axis, where edge-anchored elements follow the screen's edges.
 // Canvases draw in ascending sort order (ties: scene order), so a higher sort order is on top and hit first.
 // A canvas below another canvas is only part of the outer one.
 #include <glm/glm.hpp>
@@ -18,13 +21,13 @@ namespace engine::ui {
 
 class RectTransform;
 
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, FitReference };
 
 class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    float matchWidthOrHeight = 0.0f;  // 0: fit the width, 1: fit the height, between: blend
+    float matchWidthOrHeight = 0.0f;  // ScaleWithScreenSize: 0 fits the width, 1 the height, between blends
     float constantScale = 1.0f;       // pixels per unit with ConstantPixelSize
     int sortOrder = 0;
 

@@ -3,14 +3,14 @@
 #include "engine/physics/Collision.h"
 #include "engine/core/SceneObject.h"
 #include "game/play/PlayerController.h"
-#include "game/screens/MainController.h"
+#include "game/play/RoundPanels.h"
 
 void BlockManager::OnCollisionEnter(const engine::Collision& collision) {
     engine::SceneObject* otherObject = collision.gameObject();
     if (!otherObject) return;
     BlockManager* other = otherObject->GetComponent<BlockManager>();
     if (!other || power < 0 || other->power < 0) return;
-    auto* panels = MainController::Instance.Get();
-    if (!panels || panels->gameState <= 0) return;
+    Qarv::RoundState* round = Qarv::RoundPanels::Current().Round();
+    if (!round || round->gameState <= 0) return;
     if (auto* pc = PlayerController::Instance.Get()) pc->OnBlocksCollide(this, other, false, &collision);
 }

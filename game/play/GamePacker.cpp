@@ -8,8 +8,8 @@
 #include "engine/ui/TextLabel.h"
 #include "game/play/MapManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RoundPanels.h"
 #include "game/play/TileMaker.h"
-#include "game/screens/MainController.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
 
@@ -17,16 +17,7 @@ namespace Qarv {
 
 PlayerController* GamePacker::Controller() { return PlayerController::Instance.Get(); }
 
-MainController* GamePacker::Panels() { return MainController::Instance.Get(); }
-
-namespace {
-
-engine::SceneObject* HelpPanel(MainController& panels) {
-    auto index = static_cast<std::size_t>(MainController::kModeHelpPanel);
-    return index < panels.panels.size() ? panels.panels[index].Get() : nullptr;
-}
-
-}  // namespace
+RoundState* GamePacker::Round() { return RoundPanels::Current().Round(); }
 
 void GamePacker::InitMode() {
     // 1. the running mode, on the controller's level
@@ -64,8 +55,7 @@ void GamePacker::InitMode() {
         if (stored < helpVersion) helpActive = true;
     }
     // 6. the help's layout, or the round controller's own help object and label
-    MainController* panels = Panels();
-    engine::SceneObject* helpPanel = panels ? HelpPanel(*panels) : nullptr;
+    engine::SceneObject* helpPanel = RoundPanels::Current().Panel(RoundPanels::kModeHelpPanel);
     if (helpTemplate.IsSet() && helpPanel) {
         for (auto* child : helpPanel->Children()) child->SetActive(false);
         engine::SceneObject* layout = helpTemplate.Instantiate(helpPanel);
@@ -103,7 +93,7 @@ void GamePacker::MarkHelpSeen() {
     engine::Settings::SetFloat(std::string(kHelpVersionPrefix) + modeName, helpVersion);
     engine::Settings::Save();
     helpActive = false;
-    if (auto* panels = Panels()) panels->HidePanels(MainController::kModeHelpPanel);
+    if (RoundPanels::Installed()) RoundPanels::Current().HidePanels(RoundPanels::kModeHelpPanel);
     if (auto* help = helpObject.Get()) help->SetActive(false);
 }
 
@@ -132,9 +122,9 @@ void GamePacker::ContinueToWorld() {
     }
     helpActive = true;
     StopAllRoutines();
-    if (MainController* panels = Panels()) {
-        panels->gameState = -1;
-        panels->startReady = 1;
+    if (RoundState* round = Round()) {
+        round->gameState = -1;
+        round->startReady = 1;
     }
     pc->StartRound();
 }
@@ -154,14 +144,14 @@ int GamePacker::OnControlButton(ControlButton& button) {
 }
 
 bool GamePacker::TryPaidAction(ControlButton&) {
-    MainController* panels = Panels();
-    if (status != 0 || !panels || panels->gameState <= 0) return false;
+    RoundState* round = Round();
+    if (status != 0 || !round || round->gameState <= 0) return false;
     if (freeActionLevel >= PlayerController::level) return true;
     if (GlobalHelper::GetCoins() < actionPrice) {
         if (showGiftPanel) showGiftPanel();
         return false;
     }
-    panels->AddCoins(-actionPrice);
+    RoundPanels::Current().AddCoins(-actionPrice);
     return true;
 }
 

@@ -20,9 +20,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "game/state/Callback.h"
 
 class BlockManager;
-class MainController;
 class MapManager;
 class PlayerController;
 
@@ -40,6 +40,8 @@ class TileMaker;
 
 namespace Qarv {
 
+struct RoundState;
+
 // What a mode is told of an in-game control button's click.
 struct ControlButton {
     int code = 0;       // 10 the paid action, 11 close the help; other codes are the mode's own
@@ -47,7 +49,25 @@ struct ControlButton {
     engine::Ref<engine::SceneObject> image;  // shaken when the paid action succeeds
 };
 
+class GamePacker;
+
+struct GamePackerStatics {
+    // The running mode; a mode registers itself when it starts.
+    engine::Ref<GamePacker> currentMode;
+    // World whose help starts after the main scene is loaded again; -1 none.
+    int pendingHelpWorld = -1;
+    // Opens the gift panel (a paid action the player cannot afford); installed by the gift controller.
+    Callback<void()> showGiftPanel;
+    // Loads the main scene again (the help of another world); the scene loader installs its own, with the
+    // loading screen.
+    Callback<void(const std::string&)> loadScene;
+
+    bool operator==(const GamePackerStatics&) const = default;
+};
+
 class GamePacker : public engine::Component {
+    static inline GamePackerStatics statics_;
+
 public:
     // The help version seen last is stored under this prefix and the mode's name.
     static constexpr const char* kHelpVersionPrefix = "GamePackerHelpVersion_";
@@ -56,21 +76,13 @@ public:
     static constexpr int kPaidActionCode = 10;
     static constexpr int kCloseHelpCode = 11;
 
-    // The running mode; a mode registers itself when it starts.
-    static inline engine::Ref<GamePacker> currentMode;
-    // World whose help starts after the main scene is loaded again; -1 none.
-    static inline int pendingHelpWorld = -1;
-    // Opens the gift panel (a paid action the player cannot afford); installed by the gift controller.
-    static inline std::function<void()> showGiftPanel;
-    // Loads the main scene again (the help of another world); the scene loader installs its own, with the
-    // loading screen.
-    static inline std::function<void(const std::string&)> loadScene;
-    static void ResetStatics() {
-        currentMode.Reset();
-        pendingHelpWorld = -1;
-        showGiftPanel = nullptr;
-        loadScene = nullptr;
-    }
+    static inline engine::Ref<GamePacker>& currentMode = statics_.currentMode;
+    static inline int& pendingHelpWorld = statics_.pendingHelpWorld;
+    static inline std::function<void()>& showGiftPanel = statics_.showGiftPanel;
+    static inline std::function<void(const std::string&)>& loadScene = statics_.loadScene;
+    static void ResetStatics() { statics_ = GamePackerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh GamePackerStatics.
+    static const GamePackerStatics& Statics() { return statics_; }
 
     // --- set in the scene, in declaration order ---
     std::string modeName;
@@ -139,7 +151,8 @@ public:
     void PlaceTileData(QarvPuzzle::TileData* piece, int cell, bool reparent, bool snap);
 
     static PlayerController* Controller();
-    static MainController* Panels();
+    // The round state of the in-level panels; nullptr while there are none.
+    static RoundState* Round();
 
 private:
     static void PutAtCell(QarvPuzzle::TileData& piece, engine::SceneObject& cell);

@@ -18,8 +18,8 @@
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/MapManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RoundPanels.h"
 #include "game/play/RoundSounds.h"
-#include "game/screens/MainController.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/uikit/I18N.h"
@@ -193,17 +193,17 @@ void GameSmashCoin::OnContinue() {
 bool GameSmashCoin::TryPaidAction(ControlButton&) { return false; }
 
 void GameSmashCoin::PlaceRecordMarkers() {
-    MainController* panels = Panels();
+    RoundState* round = Round();
     PlayerController* pc = Controller();
     BlockManager* block = runner.Get();
-    if (!panels || !pc || !block) return;
+    if (!round || !pc || !block) return;
     float z = block->transform().LocalPosition().z;
-    if (panels->gameState <= 0 && pc->roundWon == 1) {
+    if (round->gameState <= 0 && pc->roundWon == 1) {
         SpawnMarker(GameSmashCoinCnf::kTargetMarker, z);
         return;
     }
     ScoreManager* scores = ScoreManager::Instance.Get();
-    if (!IsArcade() || panels->gameState <= 0 || !scores) return;
+    if (!IsArcade() || round->gameState <= 0 || !scores) return;
     int score = scores->GetScore();
     bool shown = false;
     if (score >= scores->GetHighScore() && markerShown[2] == 0) {
@@ -233,7 +233,7 @@ void GameSmashCoin::SpawnMarker(int marker, float z) {
 
 void GameSmashCoin::ShowHelp(int step) {
     helpActive = true;
-    if (MainController* panels = Panels()) panels->SetPanelState(MainController::kModeHelpPanel);
+    if (RoundPanels::Installed()) RoundPanels::Current().SetPanelState(RoundPanels::kModeHelpPanel);
     SetHelpStep(step);
 }
 

@@ -11,7 +11,17 @@
 
 namespace Qarv {
 
+class GameSmashCoinCnf;
+
+struct GameSmashCoinCnfStatics {
+    engine::Ref<GameSmashCoinCnf> Instance;
+
+    bool operator==(const GameSmashCoinCnfStatics&) const = default;
+};
+
 class GameSmashCoinCnf : public engine::Component {
+    static inline GameSmashCoinCnfStatics statics_;
+
 public:
     // Effect slots.
     static constexpr int kDeadlyHitEffect = 0;
@@ -22,7 +32,10 @@ public:
     static constexpr int kBestMarker = 1;
     static constexpr int kHighScoreMarker = 2;
 
-    static inline engine::Ref<GameSmashCoinCnf> Instance;
+    static inline engine::Ref<GameSmashCoinCnf>& Instance = statics_.Instance;
+    static void ResetStatics() { statics_ = GameSmashCoinCnfStatics{}; }
+    // The class-wide state as one value, to compare with a fresh GameSmashCoinCnfStatics.
+    static const GameSmashCoinCnfStatics& Statics() { return statics_; }
 
     engine::Template segmentTemplate;          // one segment (a MapManager)
     std::vector<engine::Template> effects;     // deadly hit, collect after the win, tap

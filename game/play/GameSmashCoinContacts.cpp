@@ -12,8 +12,8 @@
 #include "game/play/MapManager.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RotateHomeObj.h"
+#include "game/play/RoundState.h"
 #include "game/play/RoundSounds.h"
-#include "game/screens/MainController.h"
 #include "game/state/ScoreManager.h"
 
 namespace Qarv {
@@ -26,8 +26,8 @@ constexpr float kSlowFactor = 0.1f;
 }  // namespace
 
 void GameSmashCoin::OnBlockCollision(BlockManager* own, BlockManager* other, bool, const engine::Collision*) {
-    MainController* panels = Panels();
-    if (!panels || panels->gameState < 1 || !own || !other) return;
+    RoundState* round = Round();
+    if (!round || round->gameState < 1 || !own || !other) return;
     if (own->blockType != BlockManager::kRunner || own->power < 0) return;
     switch (other->blockType) {
         case BlockManager::kItem: Collect(*own, *other); break;

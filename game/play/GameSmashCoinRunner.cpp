@@ -14,8 +14,8 @@
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/MapManager.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RoundState.h"
 #include "game/play/RoundSounds.h"
-#include "game/screens/MainController.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
 
@@ -58,8 +58,8 @@ glm::vec3 GameSmashCoin::ClampSpeed(const glm::vec3& v, const glm::vec2& speedRa
 }
 
 void GameSmashCoin::Update() {
-    MainController* panels = Panels();
-    if (!panels || panels->gameState < 1) return;
+    RoundState* round = Round();
+    if (!round || round->gameState < 1) return;
     BlockManager* block = runner.Get();
     float dt = engine::Time::DeltaTime();
     // 1. a tap on the scene (not on a button) pushes the runner the way it faces
@@ -126,8 +126,8 @@ void GameSmashCoin::RunnerStep(BlockManager& block, float dt) {
     // 5. the camera follows (and ends the round when the runner fell too far behind)
     if (PlayerController* pc = Controller()) pc->FollowStickCamera(true);
     if (block.tapCooldown > 0.0f) block.tapCooldown -= dt;
-    MainController* panels = Panels();
-    if (!panels || panels->gameState < 1) return;
+    RoundState* round = Round();
+    if (!round || round->gameState < 1) return;
     // 6. distance points
     float z = t.LocalPosition().z;
     if (z > scoredZ + 1.0f) {

@@ -7,7 +7,7 @@
 #include "game/play/BlockManager.h"
 #include "game/play/PhysicalClone.h"
 #include "game/play/PlayerController.h"
-#include "game/screens/MainController.h"
+#include "game/play/RoundPanels.h"
 
 namespace Qarv {
 
@@ -29,8 +29,8 @@ void PhysicalCloneRef::ReportStart(engine::SceneObject* other, bool trigger, con
     BlockManager* a = nullptr;
     BlockManager* b = nullptr;
     if (!Pair(other, a, b) || a->power < 0 || b->power < 0) return;
-    auto* panels = MainController::Instance.Get();
-    if (!panels || panels->gameState < kLowestRoundState) return;
+    RoundState* round = RoundPanels::Current().Round();
+    if (!round || round->gameState < kLowestRoundState) return;
     if (auto* pc = PlayerController::Instance.Get()) pc->OnBlocksCollide(a, b, trigger, collision);
 }
 

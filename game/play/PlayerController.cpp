@@ -19,11 +19,11 @@
 #include "game/play/GamePackerWorldConfig.h"
 #include "game/play/GlyphText.h"
 #include "game/play/RoundEndRoutine.h"
+#include "game/play/RoundPanels.h"
 #include "game/play/RoundServices.h"
 #include "game/play/RoundSounds.h"
 #include "game/play/RoundTarget.h"
 #include "game/play/VersusRace.h"
-#include "game/screens/MainController.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/KeepFirstInstance.h"
@@ -52,7 +52,7 @@ void PlayerController::Awake() { ClaimFirstInstance(Instance, *this, false); }
 
 void PlayerController::Start() {
     // 1. the current theme colour at once
-    if (auto* panels = MainController::Instance.Get()) panels->TweenThemeColor(-2, 0.0f);
+    if (Qarv::RoundPanels::Installed()) Qarv::RoundPanels::Current().TweenThemeColor(-2, 0.0f);
     // 2. the hint offer waits hidden at its full size
     if (auto* offer = hintOfferPanel.Get()) {
         offer->transform().SetLocalScale(glm::vec3(1.0f));
@@ -119,18 +119,19 @@ void PlayerController::LoadLevelPointer() {
 }
 
 bool PlayerController::ReadyForRound(int gameState) const {
-    auto* panels = MainController::Instance.Get();
-    return panels && gameState <= 0 && panels->startReady > 0;
+    Qarv::RoundState* round = Qarv::RoundPanels::Current().Round();
+    return round && gameState <= 0 && round->startReady > 0;
 }
 
 void PlayerController::StartRound() {
-    auto* panels = MainController::Instance.Get();
-    if (!panels) {
+    Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    Qarv::RoundState* round = panels.Round();
+    if (!round) {
         engine::log::Warn("round start: no in-level panels in this scene");
         return;
     }
     // 1. only from a finished round (or none) and with the round-ready flag
-    if (!ReadyForRound(panels->gameState)) return;
+    if (!ReadyForRound(round->gameState)) return;
     // A round needs its world and its game mode; without them nothing starts.
     if (!worldConfig) {
         engine::log::Error("missing world {}: no world list", world);
@@ -147,7 +148,7 @@ void PlayerController::StartRound() {
     }
     // 2. a due gift is shown first (never in the middle of a two-player race)
     if (versusMode <= 0 && giftCheckPlays >= 0 && GlobalHelper::GetPlayTimes() > giftCheckPlays &&
-        Qarv::RoundServices::giftDue && Qarv::RoundServices::giftDue())
+        Qarv::RoundServices::GiftDue())
         return;
     // 3. the mode may hold rounds back
     if (mode->holdRounds) return;
@@ -155,11 +156,11 @@ void PlayerController::StartRound() {
     if (versusMode <= 0) LoadLevelPointer();
     // 5. panels and flags of a new round
     themeTimer = 0;
-    panels->HidePanels();
-    panels->SetPanelState(MainController::kRoundLayerPanel);
-    panels->SetPanelState(MainController::kHudPanel);
-    panels->startReady = 0;
-    panels->lastPanelKind = -1;
+    panels.HidePanels();
+    panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
+    panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
+    round->startReady = 0;
+    round->lastPanelKind = -1;
     roundWon = 0;
     roundSerial += 1;
     // 6. the stick: a running race keeps the stick it announced
@@ -185,7 +186,7 @@ void PlayerController::StartRound() {
     // 10. the round is on
     hintGate = -1;
     GlobalGameHelper::busyFrames = 5;
-    panels->gameState = 1;
+    round->gameState = 1;
     continuesAllowed = 0;
     continuesUsed = 0;
     // 11. rounds started at the frontier are counted
@@ -202,8 +203,8 @@ void PlayerController::StartRound() {
             GlobalHelper::ShowBanner();
     }
     // 13. alone the round waits for the first tap; a race is already running
-    if (versusMode <= 0) panels->gameState = 2;
-    else panels->SetPanelState(MainController::kRaceLayerPanel);
+    if (versusMode <= 0) round->gameState = 2;
+    else panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
     engine::log::Info("round {} started: world {} level {} target {}", roundSerial, world, level, targetScore);
     // 14. the mode builds its round
     restartEvent();
@@ -244,22 +245,23 @@ engine::Routine PlayerController::EndRound() { return RoundEndRoutine(*this, rou
 
 void PlayerController::Update() {
     ReclaimEmptyInstance(Instance, *this);
-    auto* panels = MainController::Instance.Get();
-    if (!panels || engine::ActiveScene().Name() != kSceneName || panels->gameState <= 0) return;
+    Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    Qarv::RoundState* round = panels.Round();
+    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= 0) return;
     // The first tap (on the scene, not on a button) starts the play.
-    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && panels->gameState > 1) {
+    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && round->gameState > 1) {
         auto& sounds = Qarv::RoundSounds::Current();
-        if (panels->gameState == 2) PlayStartMusic();
+        if (round->gameState == 2) PlayStartMusic();
         else if (sounds.MusicAllowed()) sounds.ResumeMusic();
-        panels->gameState = 1;
+        round->gameState = 1;
     }
     // The theme changes after every full minute of play, counted from the round start.
     bool racing = versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;
-    if (panels->gameState == 1 && racing) {
+    if (round->gameState == 1 && racing) {
         themeTimer += engine::Time::DeltaTime();
         if (themeTimer > kThemeChangeSeconds) {
             themeTimer = 0;
-            panels->TweenThemeColor(-1, 3.0f);
+            panels.TweenThemeColor(-1, 3.0f);
         }
     }
 }
@@ -278,27 +280,29 @@ void PlayerController::PlayStartMusic() {
 }
 
 void PlayerController::ContinueRound() {
-    auto* panels = MainController::Instance.Get();
-    if (!panels || panels->gameState > 0) return;
+    Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    Qarv::RoundState* round = panels.Round();
+    if (!round || round->gameState > 0) return;
     continuesUsed += 1;
     roundSerial += 1;
-    panels->HidePanels();
-    panels->SetPanelState(MainController::kRoundLayerPanel);
-    panels->SetPanelState(MainController::kHudPanel);
-    panels->startReady = 0;
-    panels->gameState = 1;
-    panels->lastPanelKind = -1;
+    panels.HidePanels();
+    panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
+    panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
+    round->startReady = 0;
+    round->gameState = 1;
+    round->lastPanelKind = -1;
     GlobalGameHelper::busyFrames = 5;
     hintGate = 0;
     engine::log::Info("round {} continues", roundSerial);
     continueEvent();
     if (GlobalHelper::GetAdDisabled() == 0) GlobalHelper::HideBanner();
-    if (Qarv::RoundSounds::Current().MusicAllowed() && panels->gameState == 1) Qarv::RoundSounds::Current().ResumeMusic();
+    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == 1) Qarv::RoundSounds::Current().ResumeMusic();
 }
 
 void PlayerController::OnResultButton(const std::string& command) {
-    auto* panels = MainController::Instance.Get();
-    if (!panels) return;
+    Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    Qarv::RoundState* round = panels.Round();
+    if (!round) return;
     if (command == "Restart") {
         if (auto* mode = Qarv::GamePacker::currentMode.Get()) {
             mode->StopAllRoutines();
@@ -307,23 +311,23 @@ void PlayerController::OnResultButton(const std::string& command) {
                 helpShown = false;
             }
         }
-        panels->gameState = -1;
-        panels->startReady = 1;
+        round->gameState = -1;
+        round->startReady = 1;
         // Replays never go past the game-wide level cap.
         if (level > GlobalGameHelper::levelCap) level = GlobalGameHelper::levelCap;
         GlobalHelper::SaveLevelRecord(world, level, reachedLevel, frontierAttempts, 1);
         ClearRoundFile();
         StartRound();
-        panels->TweenThemeColor(-1, 3.0f);
+        panels.TweenThemeColor(-1, 3.0f);
         return;
     }
     // "AR" and the other commands first close what covered the panels.
-    panels->HidePanels();
-    if (panels->lastPanelKind < 0) {
-        panels->SetPanelState(MainController::kRoundLayerPanel);
-        panels->SetPanelState(MainController::kHudPanel);
+    panels.HidePanels();
+    if (round->lastPanelKind < 0) {
+        panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
+        panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
     } else {
-        panels->ApplyPanelLayout(panels->lastPanelKind);
+        panels.ApplyPanelLayout(round->lastPanelKind);
     }
     commandEvent(command);
 }

@@ -3,11 +3,12 @@
 // instantiates the world's level content, starts rounds with their target score, shows the remaining points,
 // decides the win when the target is reached, offers the continue after a lost round, keeps the hint count and
 // the chosen stick (the player figure), and raises the events through which the running game mode takes part.
-// The round's end is RoundEndRoutine; the panels around the round are MainController's.
+// The round's end is RoundEndRoutine; the panels around the round are reached as RoundPanels.
 //
-// The round state lives on MainController (gameState): 0 before the first round, 2 waiting for the first tap,
-// 1 playing, -1 after the round ended. Every round has a serial number, raised by StartRound and ContinueRound;
-// a round end started for an older serial does nothing, so no panel of an old round lands on a new one.
+// The round state (RoundState::gameState, held by the in-level panels): 0 before the first round, 2 waiting for
+// the first tap, 1 playing, -1 after the round ended. Every round has a serial number, raised by StartRound and
+// ContinueRound; a round end started for an older serial does nothing, so no panel of an old round lands on a
+// new one.
 //
 // Class-wide state sits in PlayerControllerStatics; ResetStatics puts it back to its initial values.
 #include <optional>
@@ -50,6 +51,8 @@ struct PlayerControllerStatics {
     int frontierAttempts = 0;  // rounds started at the highest opened level
     int worldMax = 0;          // the stored "WorldMax"
     int nextStickPrice = 10000;
+
+    bool operator==(const PlayerControllerStatics&) const = default;
 };
 
 class PlayerController : public engine::Component {
@@ -78,6 +81,8 @@ public:
     static inline int& worldMax = statics_.worldMax;
     static inline int& nextStickPrice = statics_.nextStickPrice;
     static void ResetStatics() { statics_ = PlayerControllerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh PlayerControllerStatics.
+    static const PlayerControllerStatics& Statics() { return statics_; }
 
     // --- round state ---
     int versusMode = 0;             // above 0 while a two-player race is played

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/play/PlayerController.h"
-#include "game/screens/MainController.h"
+#include "game/play/RoundPanels.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/TavikGlobalConfig.h"
 
@@ -57,9 +57,9 @@ void PlayerController::ResetHintButtonLook() {
 
 bool PlayerController::CanContinueRound() const {
     if (GlobalHelper::GetCoins() < TavikGlobalConfig::Current().continuePrice) return false;
-    auto* panels = MainController::Instance.Get();
-    bool guard = panels ? panels->continueGuard : true;
-    int threshold = panels ? panels->continueThreshold : -1;
+    const Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    bool guard = panels.ContinueGuard();
+    int threshold = panels.ContinueThreshold();
     // With one stick unlocked, the guard keeps the continue for players who went on to a second one.
     if (guard && unlockedSticks.size() <= 3) return false;
     return threshold < 0 || threshold < worldMax;

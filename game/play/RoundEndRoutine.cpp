@@ -8,15 +8,15 @@
 #include "engine/store/Settings.h"
 #include "game/play/GamePacker.h"
 #include "game/play/PlayerController.h"
+#include "game/play/RoundPanels.h"
 #include "game/play/RoundServices.h"
 #include "game/play/RoundSounds.h"
 #include "game/play/VersusRace.h"
-#include "game/screens/LevelSceneController.h"
-#include "game/screens/MainController.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/TavikGlobalConfig.h"
+#include "game/state/WorldUnlockCredits.h"
 
 namespace {
 
@@ -56,9 +56,10 @@ void RecordWin(PlayerController& pc) {
 
 engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     engine::Ref<PlayerController> pc(&controller);
-    MainController* panels = MainController::Instance.Get();
+    Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
+    Qarv::RoundState* round = panels.Round();
     // The round already ended: this start has nothing to do.
-    if (!panels || panels->gameState <= 0) {
+    if (!round || round->gameState <= 0) {
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
         co_return;
@@ -74,30 +75,30 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     }
     if (pc->helpShown) {
         pc->helpShown = false;
-        panels->HidePanels(MainController::kModeHelpPanel);
+        panels.HidePanels(Qarv::RoundPanels::kModeHelpPanel);
     }
     pc->ClearRoundFile();
     if (auto* hidden = pc->roundEndHidden.Get()) hidden->SetActive(false);
     if (GlobalHelper::GetAdDisabled() == 0 &&
         GlobalHelper::GetPlayTimes() > TavikGlobalConfig::Current().bannerAfterRoundPlays)
         GlobalHelper::ShowBanner();
-    panels->startReady = 0;
-    panels->gameState = -1;
+    round->startReady = 0;
+    round->gameState = -1;
     // Any panel shown from here on (the home menu, a new round) means this end's panels are no longer wanted.
-    const int panelKindAtEnd = panels->lastPanelKind;
+    const int panelKindAtEnd = round->lastPanelKind;
     auto stillCurrent = [&] {
-        return pc && pc->roundSerial == serial && MainController::Instance &&
-               MainController::Instance->lastPanelKind == panelKindAtEnd;
+        Qarv::RoundState* now = Qarv::RoundPanels::Current().Round();
+        return pc && pc->roundSerial == serial && now && now->lastPanelKind == panelKindAtEnd;
     };
 
     bool versus = pc->versusMode > 0;
     bool won = pc->roundWon == 1 || (versus && race.RaceWon());
     if (won) {
-        LevelSceneController::AddWorldUnlockCredits(kWinCredits);
+        WorldUnlockCredits::Add(kWinCredits);
         pc->NotifyRoundResult(1, pc->stick.Get());
         sounds.PlayEffect(Qarv::RoundSounds::Effect::Win, true, true, 1.0f);
     } else {
-        LevelSceneController::AddWorldUnlockCredits(kLossCredits);
+        WorldUnlockCredits::Add(kLossCredits);
         sounds.PlayEffect(Qarv::RoundSounds::Effect::Fail, true, true, 1.0f);
         pc->NotifyRoundResult(0, pc->stick.Get());
     }
@@ -113,7 +114,7 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
         if (sounds.SoundOn() && sounds.MusicMode() == 2) sounds.PauseMusic();
         co_await engine::Seconds{kContinueOfferDelay};
         if (!stillCurrent()) co_return;
-        MainController::Instance->ShowPanel(MainController::kContinueOfferKind);
+        Qarv::RoundPanels::Current().ShowPanel(Qarv::RoundPanels::kContinueOfferKind);
         co_await engine::NextFrame{};
         co_return;
     }
@@ -121,7 +122,8 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     if (versus) race.ShowMatchResult();
     co_await engine::Seconds{kResultPanelDelay};
     if (!stillCurrent()) co_return;
-    MainController::Instance->ShowPanel(MainController::kResultKind);
-    if (pc->versusMode > 0) MainController::Instance->SetPanelState(MainController::kRaceLayerPanel);
+    Qarv::RoundPanels& shown = Qarv::RoundPanels::Current();
+    shown.ShowPanel(Qarv::RoundPanels::kResultKind);
+    if (pc->versusMode > 0) shown.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
     co_await engine::NextFrame{};
 }

@@ -37,6 +37,8 @@ struct BtnManagerStatics {
     // The level a hint was taken on; a second hint press there skips the level instead.
     int hintWorld = -1;
     int hintLevel = -1;
+
+    bool operator==(const BtnManagerStatics&) const = default;
 };
 
 class BtnManager : public engine::Component {
@@ -53,6 +55,8 @@ public:
     static constexpr const char* kSoundCreditsUrl = "https://tavik.example/credits/sounds";
 
     static void ResetStatics() { statics_ = BtnManagerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh BtnManagerStatics.
+    static const BtnManagerStatics& Statics() { return statics_; }
 
     // --- set in the scene ---
     int panelKind = -1;  // main scene: 0 or more opens this panel kind instead of acting on buttonId
@@ -61,6 +65,7 @@ public:
     int soundMode = 1;   // 1 click at the press, 2 click after the action, -1 reward sound after it, 0 silent;
                          // some actions change it for the button's later presses
     int targetCode = 0;
+    bool backKey = false;  // the back or close button of its panel: the back key presses it (see BackKey)
     engine::Ref<engine::ui::Button> button;
 
     // Takes the button of this object.

@@ -44,6 +44,11 @@ bool BtnManager::MainSceneClick() {
     // Every id but these few works on the in-level panels and the round.
     switch (buttonId) {
         case 11:
+            // The null games service would show nothing and say nothing.
+            if (!engine::platform::Games().IsAvailable()) {
+                engine::log::Warn("leaderboards not available: no games service");
+                return true;
+            }
             engine::log::Info("leaderboards asked for");
             engine::platform::Games().ShowLeaderboards();
             return true;

@@ -4,15 +4,26 @@
 // call when it starts; while a call is empty the request is logged as not available and nothing happens.
 #include <functional>
 
-struct ButtonServices {
-    // Shows a rewarded video whose reward is `kind` (0 continue the round, 1 coins, 2 hints, 3 gift coins).
-    static inline std::function<void(int kind)> showRewardedVideo;
-    static inline std::function<void()> mergeCloudProgress;
+#include "game/state/Callback.h"
 
-    static void Reset() {
-        showRewardedVideo = nullptr;
-        mergeCloudProgress = nullptr;
-    }
+struct ButtonServicesStatics {
+    // Shows a rewarded video whose reward is `kind` (0 continue the round, 1 coins, 2 hints, 3 gift coins).
+    Callback<void(int kind)> showRewardedVideo;
+    Callback<void()> mergeCloudProgress;
+
+    bool operator==(const ButtonServicesStatics&) const = default;
+};
+
+class ButtonServices {
+    static inline ButtonServicesStatics statics_;
+
+public:
+    static inline std::function<void(int kind)>& showRewardedVideo = statics_.showRewardedVideo;
+    static inline std::function<void()>& mergeCloudProgress = statics_.mergeCloudProgress;
+
+    static void Reset() { statics_ = ButtonServicesStatics{}; }
+    // The class-wide state as one value, to compare with a fresh ButtonServicesStatics.
+    static const ButtonServicesStatics& Statics() { return statics_; }
     // False, with a log line, when no rewarded video can be shown this way.
     static bool ShowRewardedVideo(int kind);
     static void MergeCloudProgress();

@@ -1,5 +1,6 @@
 #include "game/screens/LoadSceneManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -110,6 +111,8 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(std::string sceneName) {
     if (withPanel) {
         ShowPercent(100);
         ShowFill(1.0f);
+        // The full bar is drawn once before the panel goes, so every load is seen to reach its end.
+        co_await engine::NextFrame{};
         if (engine::SceneObject* panel = loadingPanel.Get()) panel->SetActive(false);
     }
     EndLoad(sceneName, true);
@@ -124,7 +127,9 @@ void LoadSceneManager::EndLoad(const std::string& sceneName, bool loaded) {
     engine::log::Info("loading screen: {} loaded after {:.0f} ms", sceneName, loadTimer.ElapsedMs());
 }
 
-int LoadSceneManager::LoadingPercent(float progress) { return static_cast<int>(progress * 100.0f - 1.0f); }
+int LoadSceneManager::LoadingPercent(float progress) {
+    return std::max(0, static_cast<int>(progress * 100.0f - 1.0f));
+}
 
 int LoadSceneManager::WaitingPercent(double elapsedMs, double minimumEndMs) {
     return static_cast<int>(std::floor(elapsedMs / minimumEndMs * 100.0));

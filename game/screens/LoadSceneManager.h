@@ -2,8 +2,9 @@
 // The loading screen. One instance lives for the whole process (kept across scene loads; a copy that arrives
 // with a later scene removes itself at once). A scene change asked of it shows the loading panel with a
 // percentage and a fill bar, loads the target scene in the background and keeps the panel up until a minimum
-// time has passed. Without a loading panel it lays a capture of the screen over the new scene instead and slides
-// it away. The scene that holds the component loads `defaultScene` as soon as the component starts.
+// time has passed; its last frame shows "100%" and a full bar. Without a loading panel it lays a capture of the
+// screen over the new scene instead and slides it away. The scene that holds the component loads `defaultScene`
+// as soon as the component starts.
 //
 //   LoadSceneManager::Instance->LoadScene("StickScene");
 //
@@ -28,6 +29,8 @@ class LoadSceneManager;
 
 struct LoadSceneManagerStatics {
     engine::Ref<LoadSceneManager> Instance;
+
+    bool operator==(const LoadSceneManagerStatics&) const = default;
 };
 
 class LoadSceneManager : public engine::Component {
@@ -51,6 +54,8 @@ public:
 
     static inline engine::Ref<LoadSceneManager>& Instance = statics_.Instance;
     static void ResetStatics() { statics_ = LoadSceneManagerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh LoadSceneManagerStatics.
+    static const LoadSceneManagerStatics& Statics() { return statics_; }
 
     // The template laid over the new scene when there is no loading panel (a bare image object stands in for it
     // when it is missing).
@@ -83,7 +88,7 @@ public:
     void LoadScene(const std::string& sceneName, int unused = 0);
 
     // The percentage shown while loading at `progress` (0 to the ceiling): progress x 100 - 1, the fraction
-    // dropped, so the first frame of a load shows -1.
+    // dropped, and never below 0.
     static int LoadingPercent(float progress);
     // The percentage shown while the panel waits out its minimum time: the share of it passed, rounded down.
     static int WaitingPercent(double elapsedMs, double minimumEndMs);

@@ -57,7 +57,9 @@ const char* KindName(int kind) {
 
 }  // namespace
 
-void MainController::Awake() { ClaimFirstInstance(Instance, *this, false); }
+void MainController::Awake() {
+    if (ClaimFirstInstance(Instance, *this, false)) Qarv::RoundPanels::Set(this, this);
+}
 
 void MainController::Start() {
     GlobalGameHelper::SetupMainCamera(0);
@@ -76,6 +78,8 @@ void MainController::Start() {
 
 void MainController::Update() {
     ReclaimEmptyInstance(Instance, *this);
+    // The round's panels follow the instance, also when it is taken over again after a reset.
+    if (Instance.Get() == this && !Qarv::RoundPanels::Installed()) Qarv::RoundPanels::Set(this, this);
     if (gameState != 1) return;
     auto* pc = PlayerController::Instance.Get();
     bool racing = !pc || pc->versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;
@@ -198,7 +202,8 @@ void MainController::AddCoins(int amount) {
     GlobalHelper::AddCoins(amount);
     if (auto* label = coinsLabel.Get()) label->text = Format("{0:D2}", GlobalHelper::GetCoins());
     if (amount <= 0) return;
-    engine::SceneObject* layer = Panel(kRoundLayerPanel);
+    // Over every panel, so a result card never hides the coins it paid.
+    engine::SceneObject* layer = coinPopupLayer ? coinPopupLayer.Get() : Panel(kRoundLayerPanel);
     if (!layer || !coinPopupTemplate.IsSet()) return;
     // The pop-up shows the amount asked for, also when the ad-free game multiplies what is credited.
     engine::SceneObject* popup = coinPopupTemplate.Instantiate(layer);

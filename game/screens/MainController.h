@@ -1,20 +1,11 @@
 #pragma once
-// The panels of the main scene. The scene gives an ordered list of twelve panel objects (the table below); they
-// are switched by panel index (SetPanelState, HidePanels) and by panel kind (ShowPanel), a named situation such as
-// the result or the continue offer that shows several panels at once and animates them. The controller also
-// keeps the round state shared with the round controller, the coin label and its pop-ups, the play time that
-// the result panel pays out as coins, the five-second continue offer, the help pages and the theme colour.
-//
-//   index  panel                                 index  panel
-//   0      in-round layer (coin pop-ups)         6      language list
-//   1      home menu                             7      game-mode help
-//   2      round heads-up display                8      two-player lobby
-//   3      continue offer                        9      two-player name entry
-//   4      result panel                          10     two-player room
-//   5      overlay opened by a button            11     two-player race layer
-//
-// Panel kinds: 0 home, 1 result, 2 continue offer, 5 overlay, 6 language list, 8 lobby, 9 name entry, 10 room;
-// every other kind leaves only panel 0 on.
+// The panels of the main scene. The scene gives an ordered list of twelve panel objects (the table in
+// game/play/RoundPanels.h); they are switched by panel index (SetPanelState, HidePanels) and by panel kind
+// (ShowPanel), a named situation such as the result or the continue offer that shows several panels at once and
+// animates them. The controller also holds the round state shared with the round (gameState and its friends, a
+// RoundState), the coin label and its pop-ups, the play time that the result panel pays out as coins, the
+// five-second continue offer, the help pages and the theme colour. It is the round's RoundPanels: the instance
+// installs itself there whenever it takes the instance over.
 //
 // Callers reach it through Instance. Class-wide state sits in MainControllerStatics.
 #include <string>
@@ -27,6 +18,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "game/play/RoundPanels.h"
+#include "game/play/RoundState.h"
 
 class MainController;
 
@@ -39,37 +32,14 @@ class TextLabel;
 struct MainControllerStatics {
     engine::Ref<MainController> Instance;
     float playTime = 0;  // seconds of play not yet paid out as coins
+
+    bool operator==(const MainControllerStatics&) const = default;
 };
 
-class MainController : public engine::Component {
+class MainController : public engine::Component, public Qarv::RoundPanels, public Qarv::RoundState {
     static inline MainControllerStatics statics_;
 
 public:
-    // Panel indices.
-    static constexpr int kRoundLayerPanel = 0;
-    static constexpr int kHomePanel = 1;
-    static constexpr int kHudPanel = 2;
-    static constexpr int kContinueOfferPanel = 3;
-    static constexpr int kResultPanel = 4;
-    static constexpr int kOverlayPanel = 5;
-    static constexpr int kLanguagePanel = 6;
-    static constexpr int kModeHelpPanel = 7;
-    static constexpr int kLobbyPanel = 8;
-    static constexpr int kNameEntryPanel = 9;
-    static constexpr int kRoomPanel = 10;
-    static constexpr int kRaceLayerPanel = 11;
-    static constexpr int kPanelCount = 12;
-    // Panel kinds.
-    static constexpr int kHomeKind = 0;
-    static constexpr int kResultKind = 1;
-    static constexpr int kContinueOfferKind = 2;
-    static constexpr int kOverlayKind = 5;
-    static constexpr int kLanguageKind = 6;
-    static constexpr int kModeHelpKind = 7;
-    static constexpr int kLobbyKind = 8;
-    static constexpr int kNameEntryKind = 9;
-    static constexpr int kRoomKind = 10;
-
     static constexpr const char* kHelpLevelUsedKey = "HelpLevelUsed";
     static constexpr const char* kP2PRuleReadKey = "HelpP2PRuleReaded";
     static constexpr const char* kAdvertOfferSprite = "Qarv/Images/Btn/Btn_WatchAd0";
@@ -83,11 +53,8 @@ public:
     static inline engine::Ref<MainController>& Instance = statics_.Instance;
     static inline float& playTime = statics_.playTime;
     static void ResetStatics() { statics_ = MainControllerStatics{}; }
-
-    // --- round state shared with the round controller ---
-    int gameState = 0;      // 0 before the first round, 2 waiting for the first tap, 1 playing, -1 ended
-    int startReady = 1;     // the play button may start a round
-    int lastPanelKind = 0;  // the last kind shown, except 5, 6 and 7
+    // The class-wide state as one value, to compare with a fresh MainControllerStatics.
+    static const MainControllerStatics& Statics() { return statics_; }
 
     // --- scene values ---
     std::vector<engine::Ref<engine::SceneObject>> panels;
@@ -103,6 +70,7 @@ public:
     engine::Ref<engine::ui::TextLabel> recordLabel;
     engine::Ref<engine::ui::TextLabel> coinsLabel;
     engine::Template coinPopupTemplate;  // a text object; its first label shows "+amount"
+    engine::Ref<engine::SceneObject> coinPopupLayer;  // where the pop-ups rise, over every panel; none: panel 0
     engine::Ref<engine::ui::Image> offerRing;         // countdown ring in the first offer button
     engine::Ref<engine::ui::Image> offerSecondImage;  // image in the second offer button
     glm::vec4 offerEnabledColor{1.0f};
@@ -131,17 +99,22 @@ public:
     void Start() override;
     void Update() override;
 
-    void ShowPanel(int kind);
+    // --- the round's panels ---
+    Qarv::RoundState* Round() override { return this; }
+    void ShowPanel(int kind) override;
     // Shows / hides the panel of that index; an index outside the list is refused with a log line.
-    void SetPanelState(int index);
-    void HidePanels(int index);
+    void SetPanelState(int index) override;
+    void HidePanels(int index) override;
     // Every panel but panel 0 off.
-    void HidePanels();
+    void HidePanels() override;
     void HideOtherPanels() { HidePanels(); }
     // Kind 1: panels 0, 4 and 2 on; kind 0: panel 0 off and panel 1 on; other kinds nothing.
-    void ApplyPanelLayout(int kind);
-    // Changes the coins (negative spends), writes the total, and pops up a positive amount over panel 0.
-    void AddCoins(int amount);
+    void ApplyPanelLayout(int kind) override;
+    engine::SceneObject* Panel(int index) const override;
+    // Changes the coins (negative spends), writes the total, and pops up a positive amount on the pop-up layer.
+    void AddCoins(int amount) override;
+    bool ContinueGuard() const override { return continueGuard; }
+    int ContinueThreshold() const override { return continueThreshold; }
     // Only while the continue offer is up: stops its countdown and shows the result panel.
     void EndContinueOffer();
     engine::Routine StartOfferCountdown();
@@ -153,14 +126,13 @@ public:
     int UseLevelHelpOnce() const;
     // The theme colour of `index` (-2: the current one; out of range: a random other one) tweened over `seconds`
     // onto the scene's background. Nothing when no theme colours are set.
-    void TweenThemeColor(int index, float seconds);
+    void TweenThemeColor(int index, float seconds) override;
     void RearmStart() { startReady = 1; }
     // One row per language of the translation file under languageRows, in the file's order: its own name in
     // capitals, button id 600 plus its place; the current language's row tinted and not clickable.
     void FillLanguageRows();
 
 private:
-    engine::SceneObject* Panel(int index) const;
     void ShowResult();
     void ShowContinueOffer();
     void StartEndlessJump(engine::SceneObject& button, const glm::vec3& home, bool jump, float power);

@@ -1,4 +1,8 @@
 // MainController: the result panel and the continue offer.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/text/CaseMapping.h"
 #include "engine/text/Format.h"
@@ -23,9 +27,17 @@ namespace tween = engine::tween;
 
 namespace {
 
-std::string Translate(const std::string& key) {
+std::string Translate(const std::string& key, const std::vector<std::string>& params = {}) {
     auto* i18n = Velmar::I18N::Instance();
-    return i18n ? i18n->GetText(key) : key;
+    return i18n ? i18n->GetText(key, params) : key;
+}
+
+// The line under a level result's title says how the round went: the level cleared, or how many points were
+// still to go. An arcade result (no target) has its scores instead, and no line.
+std::string LevelResultLine(bool won, int score) {
+    if (won) return Translate("^level_cleared", {std::to_string(PlayerController::level)});
+    if (PlayerController::targetScore <= 0) return {};
+    return Translate("^points_left", {std::to_string(std::max(PlayerController::targetScore - score, 0))});
 }
 
 // The button on the parent of one of the offer's images, with its dispatch numbers and its icon.
@@ -64,13 +76,18 @@ void MainController::ShowResult() {
     bool arcade = pc && pc->currentWorld && pc->currentWorld->isArcadeMode;
     bool won = pc && pc->roundWon == 1;
 
+    int score = scores ? scores->GetScore() : 0;
     glm::vec4 tint(1.0f, 1.0f, 1.0f, 0.0f);
-    if (auto* caption = resultCaption.Get()) caption->gameObject().SetActive(true);
+    if (auto* caption = resultCaption.Get()) {
+        caption->gameObject().SetActive(true);
+        caption->text = arcade ? std::string() : LevelResultLine(won, score);
+    }
     if (auto* group = arcadeResultGroup.Get()) group->SetActive(arcade);
     if (!arcade) {
         auto* mode = Qarv::GamePacker::currentMode.Get();
         bool levelPart = mode ? mode->showLevelResult : true;
-        if (auto* group = levelResultGroup.Get()) group->SetActive(levelPart);
+        // The stars are the prize of a cleared level; a lost round earns none.
+        if (auto* group = levelResultGroup.Get()) group->SetActive(levelPart && won);
         if (!levelPart)
             if (auto* caption = resultCaption.Get()) caption->gameObject().SetActive(false);
         tint = won ? winColor : loseColor;
@@ -86,7 +103,6 @@ void MainController::ShowResult() {
         tween::Fade(*caption, 1.0f, 1.5f).SetDelay(0.5f);
     }
 
-    int score = scores ? scores->GetScore() : 0;
     int levelBest = scores ? scores->GetLevelBest() : 0;
     int highScore = scores ? scores->GetHighScore() : 0;
     if (arcade) {
@@ -117,7 +133,7 @@ void MainController::ShowResult() {
             Qarv::RoundServices::ReportScore(perWorld ? PlayerController::world : 0, score);
         }
         bool early = GlobalHelper::interstitialCycle == -1 ? earlyInterstitial : false;
-        if (Qarv::RoundServices::checkRatePopups) Qarv::RoundServices::checkRatePopups();
+        Qarv::RoundServices::CheckRatePopups();
         GlobalHelper::CountPlay();
         int period = TavikGlobalConfig::InterstitialPeriod();
         if (GlobalHelper::GetAdDisabled() <= 0 && period < GlobalHelper::GetPlayTimes() &&

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Callback.h"
 #include "game/state/CameraLens.h"
 
 class GlobalGameHelper;
@@ -32,7 +33,9 @@ struct GlobalGameHelperStatics {
     int busyFrames = 0;                // frame countdown that holds off input after buttons and round starts
     int roundEndLevelFloor = 0;
     // Finds the main camera; empty (or answering nullptr) while no camera is there.
-    std::function<CameraLens*()> mainCameraLens;
+    Callback<CameraLens*()> mainCameraLens;
+
+    bool operator==(const GlobalGameHelperStatics&) const = default;
 };
 
 class GlobalGameHelper : public engine::Component {
@@ -60,6 +63,8 @@ public:
     static inline std::function<CameraLens*()>& mainCameraLens = statics_.mainCameraLens;
 
     static void ResetStatics() { statics_ = GlobalGameHelperStatics{}; }
+    // The class-wide state as one value, to compare with a fresh GlobalGameHelperStatics.
+    static const GlobalGameHelperStatics& Statics() { return statics_; }
 
     // Theme colours of the in-level screen (RGBA), set in the scene.
     std::vector<glm::vec4> themeColors;

@@ -37,6 +37,8 @@ struct GlobalHelperStatics {
     int screenshotCounter = 0;
     int screenshotRequest = -1;
     LevelProgressFile levelFile;
+
+    bool operator==(const GlobalHelperStatics&) const = default;
 };
 
 class GlobalHelper : public engine::Component {
@@ -73,6 +75,8 @@ public:
 
     // Every class-wide value back to its initial value (tests; a fresh run of the game).
     static void ResetStatics();
+    // The class-wide state as one value, to compare with a fresh GlobalHelperStatics.
+    static const GlobalHelperStatics& Statics() { return statics_; }
 
     // --- values set on the component in the scene ---
     bool useLevelFile = true;                 // records in the progress file; false: in the stored settings

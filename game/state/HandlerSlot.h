@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Callback.h"
 
 template <class... Args>
 class HandlerSlot {
@@ -26,6 +27,8 @@ public:
         DropIfOrphaned();
         return static_cast<bool>(handler_);
     }
+    // Two slots are equal when they name the same live installer and both hold a handler or neither does.
+    bool operator==(const HandlerSlot&) const = default;
     void operator()(Args... args) {
         DropIfOrphaned();
         if (!handler_) return;
@@ -39,5 +42,5 @@ private:
         if (handler_ && !owner_) Clear();
     }
     engine::Ref<engine::Component> owner_;
-    Handler handler_;
+    Callback<void(Args...)> handler_;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/Callback.h"
 #include "game/state/LevelRecord.h"
 
 class LevelProgressFile {
@@ -57,6 +58,8 @@ public:
     bool HasUncommittedChanges() const { return uncommitted_; }
     // Tests put a writer here that fails or stops half-way.
     void SetWriter(Writer writer) { writer_ = std::move(writer); }
+    // Equal in every field; the writers compare by being set.
+    bool operator==(const LevelProgressFile&) const = default;
 
 private:
     void MoveAside();
@@ -67,5 +70,5 @@ private:
     std::string diskDigest_;  // digest of the content known to be in the file now
     bool uncommitted_ = false;
     bool open_ = false;
-    Writer writer_;
+    Callback<bool(const std::filesystem::path&, std::string_view, std::string* error)> writer_;
 };

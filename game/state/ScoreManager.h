@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/Callback.h"
 #include "game/state/HandlerSlot.h"
 
 class ScoreManager;
@@ -22,8 +23,10 @@ struct ScoreManagerStatics {
     HandlerSlot<const std::string&, const std::string&> ResetLabels;
     // The round controller's current world and highest world index; until it installs its own, both are read from
     // the stored "World" and "WorldMax".
-    std::function<int()> currentWorldSource;
-    std::function<int()> highestWorldSource;
+    Callback<int()> currentWorldSource;
+    Callback<int()> highestWorldSource;
+
+    bool operator==(const ScoreManagerStatics&) const = default;
 };
 
 class ScoreManager : public engine::Component {
@@ -42,6 +45,8 @@ public:
     static inline std::function<int()>& highestWorldSource = statics_.highestWorldSource;
 
     static void ResetStatics() { statics_ = ScoreManagerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh ScoreManagerStatics.
+    static const ScoreManagerStatics& Statics() { return statics_; }
 
     // Set in the scene: true keeps the high score per world under "HIGHSCORE_" and the world number.
     bool perWorldHighScore = false;

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/media/AudioSource.h"
+#include "game/state/Callback.h"
 #include "game/state/Sound.h"
 
 class SoundManager;
@@ -34,12 +35,15 @@ public:
     void Remove(int id);
     bool HasHandlers();
     void operator()(bool allOff);
+    bool operator==(const SoundSwitchedEvent&) const = default;
 
 private:
     struct Entry {
         int id;
         engine::Ref<engine::Component> owner;
-        Handler handler;
+        Callback<void(bool)> handler;
+
+        bool operator==(const Entry&) const = default;
     };
     void DropOrphans();
     std::vector<Entry> entries_;
@@ -49,6 +53,8 @@ private:
 struct SoundManagerStatics {
     engine::Ref<SoundManager> Instance;
     SoundSwitchedEvent SoundSwitched;
+
+    bool operator==(const SoundManagerStatics&) const = default;
 };
 
 class SoundManager : public engine::Component {
@@ -65,6 +71,8 @@ public:
     static inline SoundSwitchedEvent& SoundSwitched = statics_.SoundSwitched;
 
     static void ResetStatics() { statics_ = SoundManagerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh SoundManagerStatics.
+    static const SoundManagerStatics& Statics() { return statics_; }
 
     // --- set in the scene ---
     int maxSimultaneousPlays = 12;  // cap on the held plays of any one record

@@ -31,6 +31,8 @@ class TavikGlobalConfig;
 
 struct TavikGlobalConfigStatics {
     engine::Ref<TavikGlobalConfig> Instance;
+
+    bool operator==(const TavikGlobalConfigStatics&) const = default;
 };
 
 class TavikGlobalConfig : public engine::Component, public TavikGlobalConfigValues {
@@ -39,6 +41,8 @@ class TavikGlobalConfig : public engine::Component, public TavikGlobalConfigValu
 public:
     static inline engine::Ref<TavikGlobalConfig>& Instance = statics_.Instance;
     static void ResetStatics() { statics_ = TavikGlobalConfigStatics{}; }
+    // The class-wide state as one value, to compare with a fresh TavikGlobalConfigStatics.
+    static const TavikGlobalConfigStatics& Statics() { return statics_; }
 
     // The instance's values, or the defaults while there is no instance.
     static const TavikGlobalConfigValues& Current();

@@ -7,6 +7,8 @@ class TavikGlobalManager;
 
 struct TavikGlobalManagerStatics {
     engine::Ref<TavikGlobalManager> Instance;
+
+    bool operator==(const TavikGlobalManagerStatics&) const = default;
 };
 
 class TavikGlobalManager : public engine::Component {
@@ -15,6 +17,8 @@ class TavikGlobalManager : public engine::Component {
 public:
     static inline engine::Ref<TavikGlobalManager>& Instance = statics_.Instance;
     static void ResetStatics() { statics_ = TavikGlobalManagerStatics{}; }
+    // The class-wide state as one value, to compare with a fresh TavikGlobalManagerStatics.
+    static const TavikGlobalManagerStatics& Statics() { return statics_; }
 
     // Unlike the other managers it registers only when it wakes.
     void Awake() override;

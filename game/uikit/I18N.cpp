@@ -13,16 +13,6 @@
 namespace Velmar {
 namespace {
 
-struct ClassState {
-    engine::Ref<I18N> held;
-    bool reportedNoInstance = false;
-};
-
-ClassState& State() {
-    static ClassState state;
-    return state;
-}
-
 // The log names a language by its name, or by its number when it is none of the enumeration.
 std::string DescribeLanguage(GameLanguage language) {
     if (IsGameLanguage(language)) return std::string(GameLanguageName(language));
@@ -36,11 +26,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-I18NEvent<GameLanguage> I18N::LanguageChanged;
-I18NEvent<const I18NFonts*> I18N::FontChanged;
-
 I18N* I18N::Instance() {
-    ClassState& s = State();
+    I18NStatics& s = statics_;
     if (I18N* held = s.held.Get(); held && !held->IsDestroyed()) return held;
     s.held.Reset();
     I18N* found = engine::Eng().FindComponent<I18N>();
@@ -54,12 +41,6 @@ I18N* I18N::Instance() {
     s.held = found;
     found->InitLanguage();
     return found;
-}
-
-void I18N::ResetClassState() {
-    State() = ClassState{};
-    LanguageChanged.Clear();
-    FontChanged.Clear();
 }
 
 void I18N::InitLanguage() {

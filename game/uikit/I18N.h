@@ -27,22 +27,37 @@
 
 namespace Velmar {
 
+class I18N;
+
+struct I18NStatics {
+    engine::Ref<I18N> held;           // the instance in use
+    bool reportedNoInstance = false;  // the missing instance was logged since the last one was found
+    I18NEvent<GameLanguage> LanguageChanged;
+    I18NEvent<const I18NFonts*> FontChanged;
+
+    bool operator==(const I18NStatics&) const = default;
+};
+
 class I18N : public engine::Component {
+    static inline I18NStatics statics_;
+
 public:
     static constexpr GameLanguage defaultLanguage = GameLanguage::EN;
     static constexpr std::string_view kLanguageSettingKey = "game_language";
 
     // Raised with the new current language after every SetLanguage.
-    static I18NEvent<GameLanguage> LanguageChanged;
+    static inline I18NEvent<GameLanguage>& LanguageChanged = statics_.LanguageChanged;
     // Raised after a SetLanguage while custom fonts are on, with the new language's font record or nullptr. The
     // pointer is valid during the raise only.
-    static I18NEvent<const I18NFonts*> FontChanged;
+    static inline I18NEvent<const I18NFonts*>& FontChanged = statics_.FontChanged;
 
     // The live instance: the one held, or else the first I18N of the loaded scenes, which then reads its file
     // and chooses the language. nullptr, with a log line the first time, when no scene holds one.
     static I18N* Instance();
     // Forgets the held instance and every event handler (tests).
-    static void ResetClassState();
+    static void ResetClassState() { statics_ = I18NStatics{}; }
+    // The class-wide state as one value, to compare with a fresh I18NStatics.
+    static const I18NStatics& Statics() { return statics_; }
 
     // Reads the translation file and chooses the language: the stored "game_language" when present, else the
     // system language; a stored name that is no language, or any failure of the switch, gives English.

@@ -1,7 +1,9 @@
 #pragma once
 // A class-wide event of the localization: any number of handlers, added and removed at any time by the id Add
 // returned. A raise calls the handlers registered when it began, in the order they were added; a handler removed
-// during the raise is not called, and one added during it waits for the next raise. Main thread only.
+// during the raise is not called, and one added during it waits for the next raise. Ids are never reused in a run
+// of the game, also across a reset of the events, so an id kept from before never removes a later handler. Main
+// thread only.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,7 @@ public:
     bool HasHandlers() const { return !handlers_.empty(); }
     int HandlerCount() const { return static_cast<int>(handlers_.size()); }
     void Clear() { handlers_.clear(); }
+    bool operator==(const I18NEvent&) const = default;
 
     void Raise(Arg arg) {
         // The snapshot keeps each function alive even when its handler removes itself while it runs.
@@ -45,9 +48,11 @@ private:
     struct Entry {
         HandlerId id;
         std::shared_ptr<Handler> fn;
+
+        bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> handlers_;
-    HandlerId nextId_ = 1;
+    static inline HandlerId nextId_ = 1;  // outlives every reset: an id is never given twice in a run
 };
 
 }  // namespace Velmar

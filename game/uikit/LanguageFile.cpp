@@ -1,11 +1,10 @@
 #include "game/uikit/LanguageFile.h"
 
-#include <unicode/ustring.h>
-
 #include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace Velmar {
 namespace {
@@ -43,13 +42,6 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
         cells.push_back(line.substr(start, tab - start));
         start = tab + 1;
     }
-}
-
-bool IsValidUtf8(std::string_view s) {
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, s.data(), static_cast<int32_t>(s.size()), &status);
-    return status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING || U_SUCCESS(status);
 }
 
 // Enough of a line to recognise it in the log.
@@ -90,7 +82,7 @@ LanguageFile ParseLanguageFile(std::string_view text) {
     std::unordered_set<std::string_view> seen;
     for (const Line& line : lines) {
         if (line.text.front() != '^') continue;  // comments ("#") and every other line
-        if (!IsValidUtf8(line.text)) {
+        if (!engine::text::IsValidUtf8(line.text)) {
             engine::log::Warn("translation file line {} is not valid UTF-8 and is skipped", line.number);
             continue;
         }

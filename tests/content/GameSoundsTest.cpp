@@ -9,6 +9,7 @@
 
 #include "content/templates/GameSounds.h"
 #include "engine/media/Resources.h"
+#include "game/screens/ClassWideState.h"
 #include "game/state/SoundManager.h"
 #include "support/EngineFixture.h"
 
@@ -30,11 +31,11 @@ class GameSounds : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SoundManager::ResetStatics();
+        ResetClassWideState();
     }
     void TearDown() override {
         EngineTest::TearDown();
-        SoundManager::ResetStatics();
+        ResetClassWideState();
     }
 };
 

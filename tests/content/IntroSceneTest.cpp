@@ -24,16 +24,6 @@ constexpr float kDt = 1.0f / 60.0f;
 // The intro scene starts the whole game, managers and all, so it runs in a fresh data folder.
 class IntroScene : public MainSceneTest {
 protected:
-    void SetUp() override {
-        MainSceneTest::SetUp();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-    }
-    void TearDown() override {
-        MainSceneTest::TearDown();
-        LoadSceneManager::ResetStatics();
-        SoundManager::ResetStatics();
-    }
     void WaitForTheHomeScene() {
         for (int i = 0; i < 600 && (!LoadSceneManager::Instance || LoadSceneManager::Instance->isLoading); ++i)
             Frames(1, kDt);
@@ -80,7 +70,7 @@ TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
 
     Frames(1, kDt);
     EXPECT_TRUE(loader->isLoading);
-    EXPECT_EQ(loader->percentText->text, "-1%");
+    EXPECT_EQ(loader->percentText->text, "0%");
     int frames = 1;
     while (loader->isLoading && frames < 600) {
         Frames(1, kDt);

@@ -1,5 +1,7 @@
 // The buttons of the game's own "MainScene": the numbers each carries, and presses where they are on screen.
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "content/MainSceneFixture.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
 #include "game/state/SoundManager.h"
 
@@ -29,11 +32,6 @@ std::ostream& operator<<(std::ostream& os, const Numbers& n) {
 
 class MainSceneButtons : public MainSceneTest {
 protected:
-    void TearDown() override {
-        MainSceneTest::TearDown();
-        SoundManager::ResetStatics();
-        BtnManager::ResetStatics();
-    }
     engine::SceneObject& Canvas() { return *E().FindObject("Canvas"); }
     engine::SceneObject& At(const std::string& path) {
         engine::SceneObject* o = Canvas().Find(path);
@@ -117,6 +115,22 @@ TEST_F(MainSceneButtons, PlayAndHomeFromTheRound) {
     EXPECT_FALSE(PanelOn(MainController::kHudPanel));
 }
 
+TEST_F(MainSceneButtons, TheHomeTaglineSendsThePlayerToThePlayButtonAsATapElsewhereStartsNothing) {
+    Boot();
+    PressOn("HomePanel/Tagline");
+    PressOn("HomePanel/Title");
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+    EXPECT_NE(Mc().gameState, 2);
+    using Velmar::GameLanguage;
+    for (GameLanguage lang : {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR,
+                              GameLanguage::ES, GameLanguage::RU, GameLanguage::JP}) {
+        Velmar::I18N::Instance()->SetLanguage(lang);
+        std::string play = Text("HomePanel/BtnPlay/Text");
+        EXPECT_NE(Text("HomePanel/Tagline").find(play), std::string::npos)
+            << Velmar::GameLanguageName(lang) << ": \"" << Text("HomePanel/Tagline") << "\" names no \"" << play << "\"";
+    }
+}
+
 TEST_F(MainSceneButtons, TheSoundButtonShowsSoundOnMusicOffAndSoundOff) {
     Boot();
     auto& icon = *At("HomePanel/BtnSound/Image").GetComponent<engine::ui::Image>();
@@ -164,6 +178,84 @@ TEST_F(MainSceneButtons, TheLanguageListSwitchesEveryLabel) {
     EXPECT_EQ(engine::Settings::GetString("game_language"), "DE");
     EXPECT_EQ(Text("HomePanel/BtnPlay/Text"), Velmar::I18N::Instance()->GetText("^play"));
     EXPECT_NE(Text("HomePanel/BtnPlay/Text"), "Play");
+}
+
+// The back key in each situation of the main scene: the button it presses (none on the home menu) and where the
+// player is afterwards.
+TEST_F(MainSceneButtons, EscapePressesTheBackOrCloseButtonOfWhatIsOnTop) {
+    using Mc_ = MainController;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* button;  // the back button pressed, under the canvas; nullptr: none
+        int panelAfter;      // a panel that is on afterwards
+    };
+    const Case cases[] = {
+        {"the home menu", [] {}, nullptr, Mc_::kHomePanel},
+        {"a round",
+         [this] {
+             PressOn("HomePanel/BtnPlay");
+             Tap();
+         },
+         "Hud/TopBar/BtnHome", Mc_::kHomePanel},
+        {"the hint offer over the round",
+         [this] {
+             PressOn("HomePanel/BtnPlay");
+             Pc().hintOfferPanel->SetActive(true);
+         },
+         "Hud/HintOffer/BtnClose", Mc_::kHudPanel},
+        {"the continue offer", [this] { Mc().ShowPanel(Mc_::kContinueOfferKind); },
+         "ContinueOffer/Card/BtnNoThanks", Mc_::kResultPanel},
+        {"the result", [this] { Mc().ShowPanel(Mc_::kResultKind); }, "ResultPanel/Card/BtnHome",
+         Mc_::kHomePanel},
+        {"the settings overlay", [this] { PressOn("HomePanel/BtnSettings"); },
+         "OverlayPanel/Card/BtnClose", Mc_::kHomePanel},
+        {"the language list", [this] { PressOn("HomePanel/BtnLanguage"); },
+         "LanguagePanel/Card/BtnClose", Mc_::kHomePanel},
+        {"the two-player rules, the first time", [this] { PressOn("HomePanel/BtnTwoPlayers"); },
+         "HelpPages/RulesPage/BtnOk", Mc_::kLobbyPanel},
+        {"the lobby",
+         [this] {
+             Mc().ShowPanel(Mc_::kLobbyKind);  // the rules, the first time
+             Mc().ShowPanel(Mc_::kLobbyKind);
+         },
+         "LobbyPanel/Card/BtnBack", Mc_::kHomePanel},
+        {"the name entry", [this] { Mc().ShowPanel(Mc_::kNameEntryKind); },
+         "NameEntryPanel/Card/BtnBack", Mc_::kLobbyPanel},
+        {"the room", [this] { Mc().ShowPanel(Mc_::kRoomKind); }, "RoomPanel/Card/BtnLeave",
+         Mc_::kLobbyPanel},
+        {"the level help page", [this] { Mc().ShowHelpPage(1); },
+         "HelpPages/LevelHelpPage/BtnClose", Mc_::kHomePanel},
+    };
+    std::set<std::string> backButtons;
+    for (const Case& c : cases) {
+        SetUp();
+        Boot();
+        c.arrange();
+        Seconds(0.6f);  // overlays grow in, offers slide in
+        BtnManager* expected = c.button ? At(c.button).GetComponent<BtnManager>() : nullptr;
+        EXPECT_EQ(BackKey::TopBackButton(), expected) << c.what;
+        engine::log::ScopedLogCapture log;
+        engine::ui::SimulatedInput::KeyPress(engine::Key::Escape);
+        Frames(2);
+        if (expected) {
+            EXPECT_TRUE(log.Contains(fmt::format("button {} pressed", expected->gameObject().Name()))) << c.what;
+            backButtons.insert(c.button);
+        } else {
+            EXPECT_FALSE(log.Contains("pressed")) << c.what;
+        }
+        EXPECT_TRUE(PanelOn(c.panelAfter)) << c.what;
+        // The two pages that are no panel of their own are gone too.
+        EXPECT_FALSE(Mc().helpRoot->ActiveSelf()) << c.what;
+        EXPECT_FALSE(Pc().hintOfferPanel->ActiveSelf()) << c.what;
+        TearDown();
+    }
+    // Every back button of the scene had its turn.
+    SetUp();
+    Boot();
+    int marked = 0;
+    for (BtnManager* b : Canvas().GetComponentsInChildren<BtnManager>(true)) marked += b->backKey;
+    EXPECT_EQ(marked, static_cast<int>(backButtons.size()));
 }
 
 }  // namespace

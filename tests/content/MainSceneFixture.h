@@ -1,5 +1,5 @@
 #pragma once
-// The game's own "MainScene" with its real content, in a fresh data folder: every manager's class-wide state
+// The game's own "MainScene" with its real content, in a fresh data folder: all of the game's class-wide state
 // cleared, the content registered, nothing loaded until Boot.
 #include <gtest/gtest.h>
 
@@ -16,23 +16,16 @@
 #include "game/play/VersusRace.h"
 #include "game/screens/MainController.h"
 #include "game/state/StateFixture.h"
-#include "support/RoundStatics.h"
 #include "game/uikit/I18N.h"
 
 class MainSceneTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        ResetRoundState();
         content::RegisterAll();
         // The texts in the tests are the English ones, whatever the machine's language.
         engine::Settings::SetString("game_language", "EN");
     }
-    void TearDown() override {
-        StateTest::TearDown();
-        ResetRoundState();
-    }
-    static void ResetRoundState() { ResetRoundStatics(); }
     void Boot() {
         ASSERT_TRUE(E().LoadSceneNow(content::kMainScene));
         Frames(1);

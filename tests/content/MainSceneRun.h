@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "content/scenes/MainScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/core/InputScript.h"
 #include "engine/core/Time.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
@@ -32,6 +35,12 @@ namespace runner_test {
 
 // The driver's frame time.
 inline constexpr float kDt = 0.016667f;
+// The recorded input scripts that win and lose level 1 of world 0 (RunnerCourseTest writes them), which the
+// integration tests feed the real binary.
+inline const std::filesystem::path kScriptDir =
+    std::filesystem::path(__FILE__).parent_path().parent_path() / "integration" / "data";
+inline constexpr const char* kWinScript = "runner_win_world0_level1.txt";
+inline constexpr const char* kLossScript = "runner_loss_world0_level1.txt";
 // Screen points (top-left origin, as input scripts write them) of the play button and of the play field.
 inline constexpr float kPlayX = 270, kPlayY = 450;
 // Between the help's card and its finger, clear of every button.
@@ -41,13 +50,6 @@ inline void ResetEverything() {
     engine::Engine::Reset();
     engine::Input::Reset();
     ResetGameState();
-    PlayerController::ResetStatics();
-    MainController::ResetStatics();
-    Qarv::GamePacker::ResetStatics();
-    Qarv::RoundServices::Reset();
-    Qarv::RoundSounds::Set(nullptr);
-    Qarv::VersusRace::Set(nullptr);
-    Velmar::I18N::ResetClassState();
 }
 
 class MainSceneRun {
@@ -88,6 +90,23 @@ public:
         ++frame_;
     }
     bool CanTap() const { return !releasePending_; }
+
+    // Plays an input script the way the headless driver does, frame by frame, until `done` answers true after a
+    // frame or `maxFrames` have run. Returns whether `done` was reached.
+    bool PlayScript(const std::string& text, int maxFrames, const std::function<bool()>& done) {
+        engine::InputScriptError error;
+        auto entries = engine::ParseInputScript(text, &error);
+        EXPECT_TRUE(entries) << "line " << error.line << ": " << error.message;
+        if (!entries) return false;
+        engine::InputScriptPlayer player(std::move(*entries));
+        for (int f = 0; f < maxFrames; ++f) {
+            player.Feed(engine::Time::UnscaledNow() + kDt, engine::Screen::Height());
+            engine::Engine::Get().Step(kDt);
+            ++frame_;
+            if (done()) return true;
+        }
+        return false;
+    }
     int FrameIndex() const { return frame_; }
 
     // The play button, then frames until the round waits for its first tap.

@@ -22,9 +22,6 @@ using namespace runner_test;
 
 namespace {
 
-const std::filesystem::path kScriptDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "integration" / "data";
-const char* kWinScript = "runner_win_world0_level1.txt";
-const char* kLossScript = "runner_loss_world0_level1.txt";
 
 struct Outcome {
     bool won = false;
@@ -75,20 +72,13 @@ Outcome Play(int world, int level, float seconds, bool seekDeadly = false, int d
 
 // Replays an input script the way the headless driver does; returns the round's end.
 Outcome Replay(const std::string& text, int maxFrames) {
-    engine::InputScriptError error;
-    auto entries = engine::ParseInputScript(text, &error);
-    EXPECT_TRUE(entries) << "line " << error.line << ": " << error.message;
     Outcome out;
-    if (!entries) return out;
     MainSceneRun run(0, 1);
-    engine::InputScriptPlayer player(std::move(*entries));
     bool started = false;
-    for (int f = 0; f < maxFrames; ++f) {
-        player.Feed(engine::Time::UnscaledNow() + kDt, engine::Screen::Height());
-        engine::Engine::Get().Step(kDt);
+    run.PlayScript(text, maxFrames, [&] {
         started = started || MainSceneRun::GameState() > 0;
-        if (started && MainSceneRun::GameState() < 0) break;
-    }
+        return started && MainSceneRun::GameState() < 0;
+    });
     out.won = MainSceneRun::Won();
     out.lost = started && MainSceneRun::GameState() < 0 && !out.won;
     out.score = MainSceneRun::Score();

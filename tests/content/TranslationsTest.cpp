@@ -4,10 +4,17 @@
 #include <set>
 
 #include "content/Content.h"
+#include "content/MainSceneFixture.h"
 #include "content/Translations.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMesh.h"
+#include "game/screens/BtnManager.h"
+#include "game/screens/ClassWideState.h"
 #include "game/uikit/I18N.h"
+#include "game/uikit/I18NText.h"
+#include "game/uikit/I18NTextMesh.h"
 #include "game/uikit/LanguageFile.h"
 #include "game/uikit/TextResources.h"
 #include "support/EngineFixture.h"
@@ -23,7 +30,7 @@ const GameLanguage kComplete[] = {GameLanguage::EN, GameLanguage::ZH, GameLangua
 // Keys the game's own code asks for by name; the rest are authored on scene labels.
 const char* const kKeysTheCodeUses[] = {
     "^language_name", "^success", "^game_over", "^high_score", "^high_score_now", "^help_0", "^winner",
-    "^failed", "^play_with_me", "^room_404", "^room_id",
+    "^failed", "^play_with_me", "^room_404", "^room_id", "^level_cleared", "^points_left",
 };
 
 Velmar::LanguageFile ReadShippedFile() {
@@ -90,10 +97,10 @@ class ShippedTranslationsInTheGame : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
     }
     void TearDown() override {
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
         EngineTest::TearDown();
     }
 };
@@ -110,6 +117,54 @@ TEST_F(ShippedTranslationsInTheGame, AScenesComponentFindsTheFileAndFallsBackFor
     EXPECT_EQ(i18n->GetText("^language_name"), "Polski");
     EXPECT_EQ(i18n->GetText("^game_over"), "Game over");
     EXPECT_EQ(i18n->GetTextIn(GameLanguage::JP, "^language_name"), "日本語");
+}
+
+// The translation key a label of the scene was authored with: the translated component's key once it has set
+// up, else the label's own text (a hidden panel's labels never set up, so they still hold their key).
+template <class Translated, class Label>
+void CollectKeys(engine::SceneObject& object, const std::string& where, std::map<std::string, std::string>& keys) {
+    auto* label = object.GetComponent<Label>();
+    if (!label) return;
+    auto* translated = object.GetComponent<Translated>();
+    std::string key = translated && translated->_initialized ? translated->_key : label->text;
+    if (translated || key.starts_with('^')) keys.emplace(where + " \"" + key + "\"", key);
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.Name();
+    for (const engine::SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+using SceneLabels = MainSceneTest;
+
+TEST_F(SceneLabels, EveryKeyOnALabelOfEveryScenePanelsHiddenOrNotIsInTheTable) {
+    Velmar::LanguageFile file = ReadShippedFile();
+    std::map<std::string, std::string> keys;  // where the key sits -> the key
+    int scenes = 0;
+    for (const char* scene : {BtnManager::kIntroScene, BtnManager::kMainScene, BtnManager::kLevelScene,
+                              BtnManager::kStickScene, BtnManager::kStoreScene}) {
+        if (!E().HasScene(scene)) continue;  // not built yet
+        ASSERT_TRUE(E().LoadSceneNow(scene)) << scene;
+        ++scenes;
+        // Every object, inactive ones included, and those kept across loads (the loading screen) with them.
+        for (engine::SceneObject* object : E().AllObjects(true)) {
+            std::string where = std::string(scene) + " " + PathOf(*object);
+            CollectKeys<Velmar::I18NText, engine::ui::TextLabel>(*object, where, keys);
+            CollectKeys<Velmar::I18NTextMesh, engine::ui::TextMesh>(*object, where, keys);
+        }
+    }
+    EXPECT_GE(scenes, 2);
+    EXPECT_GT(keys.size(), 40u);  // the walk reached the hidden panels too
+    for (const auto& [where, key] : keys) {
+        EXPECT_TRUE(key.starts_with('^')) << where << ": a translated label whose text is no key";
+        for (GameLanguage lang : kComplete) {
+            const auto& table = file.texts.at(lang);
+            auto it = table.find(key);
+            EXPECT_TRUE(it != table.end() && !it->second.empty())
+                << where << ": no " << Velmar::GameLanguageName(lang) << " text";
+        }
+    }
 }
 
 }  // namespace

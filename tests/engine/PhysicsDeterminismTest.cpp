@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "PhysicsScene.h"
 #include "engine/media/MeshBuilder.h"
@@ -71,15 +77,41 @@ std::uint64_t RunScene(float* spread) {
     return hash.h;
 }
 
+// Set in the second process: it only runs the scene and prints the state it reached.
+constexpr const char* kChildVariable = "TAVIK_PHYSICS_STATE_ONLY";
+
+std::string StateLine(std::uint64_t hash) { return fmt::format("physics state {:016x}", hash); }
+
+// This test again in a new process, which prints the state it reached; everything the process printed.
+std::string RunInASecondProcess() {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    const std::string command = fmt::format("{}=1 '{}' --gtest_filter=PhysicsDeterminism.* 2>&1", kChildVariable,
+                                            self.string());
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    ::pclose(pipe);
+    return output;
+}
+
 using PhysicsDeterminism = PhysicsTest;
 
 TEST_F(PhysicsDeterminism, TheSameSceneStepsToTheSameStateEveryRun) {
     float spreadA = 0.0f, spreadB = 0.0f;
     std::uint64_t a = RunScene(&spreadA);
+    if (std::getenv(kChildVariable)) {
+        std::printf("%s\n", StateLine(a).c_str());
+        return;
+    }
     std::uint64_t b = RunScene(&spreadB);
     Engine::Reset();
     EXPECT_EQ(a, b);
     EXPECT_GT(spreadA, 3.0f) << "the bodies were thrown about, so the hash covers a real simulation";
+    // A second process has other addresses and a fresh allocator: a result that leans on either differs there.
+    std::string other = RunInASecondProcess();
+    EXPECT_NE(other.find(StateLine(a)), std::string::npos) << "this process: " << StateLine(a) << "\n" << other;
 }
 
 }  // namespace

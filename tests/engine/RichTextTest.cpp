@@ -64,3 +64,32 @@ TEST(Utf8, TypedTextHelpers) {
     EXPECT_EQ(CleanTypedText("a\tb\n\x7f\xC0\xAF" "c€"), "abc€");  // controls and an overlong form dropped
     EXPECT_EQ(TruncateCodePoints("a€b", 2), "a€");
 }
+
+TEST(Utf8, CodePointsReadWrittenAndChecked) {
+    // An ill-formed run reads as one U+FFFD per longest prefix that could have begun a code point.
+    struct Read { std::string_view text; char32_t first; std::size_t length; };
+    for (auto [text, first, length] : {Read{"ab", U'a', 1}, Read{std::string_view{"\0b", 2}, 0, 1},
+                                       Read{"€x", 0x20AC, 3}, Read{"😀", 0x1F600, 4},
+                                       Read{"\xE2\x82", 0xFFFD, 2} /* cut off */, Read{"\xE2\x82x", 0xFFFD, 2},
+                                       Read{"\x80x", 0xFFFD, 1}, Read{"\xC0\xAF", 0xFFFD, 1} /* overlong */,
+                                       Read{"\xED\xA0\x80", 0xFFFD, 1} /* surrogate */,
+                                       Read{"\xF4\x90\x80\x80", 0xFFFD, 1} /* above U+10FFFF */}) {
+        std::size_t at = 0;
+        EXPECT_EQ(NextCodePoint(text, at), first) << text;
+        EXPECT_EQ(at, length) << text;
+    }
+    std::string_view mixed = "a\xE2\x82€";
+    std::string copy;
+    for (std::size_t at = 0; at < mixed.size();) AppendCodePoint(copy, NextCodePoint(mixed, at));
+    EXPECT_EQ(copy, "a\uFFFD€");
+
+    std::string out;
+    for (char32_t c : {U'a', char32_t{0x20AC}, char32_t{0x1F600}, char32_t{0xD800}, char32_t{0x110000}})
+        AppendCodePoint(out, c);
+    EXPECT_EQ(out, "a€😀\uFFFD\uFFFD");
+
+    for (std::string_view good : {std::string_view{}, std::string_view{"añ€😀"}, std::string_view{"a\0b", 3}})
+        EXPECT_TRUE(IsValidUtf8(good)) << good;
+    for (std::string_view bad : {"\xC0\xAF", "a\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"})
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+}

@@ -76,6 +76,32 @@ TEST_F(UiLayout, AnchorsAndReferenceScalingPlaceRectsAtTwoScreenSizes) {
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1080.0f / 1920.0f);
 }
 
+TEST_F(UiLayout, FittingTheReferenceKeepsItWholeOnScreenAtEveryShape) {
+    Canvas& canvas = MakeCanvas();
+    canvas.scaleMode = CanvasScaleMode::FitReference;
+    SceneObject& root = canvas.gameObject();
+    // The reference's own corners, and a bar along the screen's top edge.
+    auto& topLeft = Element(root, "TopLeft", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {10, 10}, {-540, 960});
+    auto& bottomRight = Element(root, "BottomRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {10, 10}, {540, -960});
+    auto& bar = Element(root, "Bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, 0});
+
+    struct Case { int w, h; float scale; Rect reference; };
+    for (auto c : {Case{540, 960, 0.5f, {{0, 0}, {540, 960}}},            // the reference's own shape
+                   Case{960, 540, 0.28125f, {{328.125f, 0}, {631.875f, 540}}},  // landscape: the height limits
+                   Case{450, 1050, 450.0f / 1080.0f, {{0, 125}, {450, 925}}},  // taller: the width limits
+                   Case{800, 800, 800.0f / 1920.0f, {{175, 0}, {625, 800}}}}) {
+        Screen::SetSize(c.w, c.h);
+        EXPECT_FLOAT_EQ(canvas.ScaleFactor(), c.scale) << c.w << "x" << c.h;
+        EXPECT_NEAR(topLeft.ScreenRect().min.x, c.reference.min.x, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(topLeft.ScreenRect().max.y, c.reference.max.y, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(bottomRight.ScreenRect().max.x, c.reference.max.x, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(bottomRight.ScreenRect().min.y, c.reference.min.y, 1e-3f) << c.w << "x" << c.h;
+        // The bar spans the whole screen width at its top edge, past the reference.
+        ExpectRect(bar.ScreenRect(), {{0, c.h - 100 * c.scale}, {static_cast<float>(c.w), static_cast<float>(c.h)}},
+                   "bar");
+    }
+}
+
 TEST_F(UiLayout, TransformMovesAndAnchoredPositionStayInStep) {
     Canvas& canvas = MakeCanvas();
     auto& panel = Element(canvas.gameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}, {0, 0});

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
@@ -28,6 +31,22 @@ TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
         SDL_FreeSurface(picture);
     }
     EXPECT_TRUE(std::filesystem::exists(data / "settings.db"));
+}
+
+TEST(DesktopRun, TheWindowOpensAtTheSizeAsked) {
+    TempDir data;
+    for (auto [w, h] : {std::pair{960, 540}, {450, 1050}}) {
+        auto picture = data / fmt::format("{}x{}.png", w, h);
+        auto r = RunWindowed(fmt::format("--frames 2 --window {}x{} --capture 2:{} --data-dir {}", w, h,
+                                         picture.string(), data.Path().string()));
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_TRUE(r.Has(fmt::format("window {}x{}", w, h))) << r.output;
+        SDL_Surface* loaded = IMG_Load(picture.c_str());
+        ASSERT_TRUE(loaded) << picture << ": " << IMG_GetError();
+        EXPECT_EQ(loaded->w, w);
+        EXPECT_EQ(loaded->h, h);
+        SDL_FreeSurface(loaded);
+    }
 }
 
 TEST(DesktopRun, ACaptureTheRunNeverReachesFailsTheRun) {
@@ -60,6 +79,11 @@ TEST(DesktopRun, TheGameExecutableRunsHeadlessAloneAndNeedsTheWindowExecutableFo
     auto lone = data / "tavik";
     std::filesystem::copy_file(TAVIK_BINARY, lone);
     std::filesystem::permissions(lone, std::filesystem::perms::owner_all);
+    // Its assets beside it, as in the build tree.
+    std::filesystem::create_directories(data / "share");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::canonical(std::filesystem::path(TAVIK_BINARY).parent_path() / "share" / "tavik"),
+        data / "share" / "tavik");
     auto run = [&](const std::string& args) {
         std::string cmd = "SDL_VIDEODRIVER=offscreen " + lone.string() + " " + args + " --data-dir " +
                           (data / "folder").string() + " 2>&1";

@@ -31,7 +31,9 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
 
-    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x", "--msaa",
+    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x", "--window",
+                            "--window 960", "--window 960x", "--window x540", "--window 960x540x2", "--window 0x540",
+                            "--window -960x540", "--window 960X540", "--window 63x540", "--window 960x16385", "--msaa",
                             "--msaa 4x", "--msaa -1", "--msaa 17"}) {
         auto b = RunTavik(std::string("--headless ") + bad);
         EXPECT_EQ(b.exitCode, 2) << bad << "\n" << b.output;
@@ -40,10 +42,26 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
     EXPECT_EQ(missing.exitCode, 2);
 }
 
+// Play sits in the middle of the home menu at every window shape, so a tap at the middle of the screen asked for
+// presses it; on the default portrait screen the landscape middle is off it.
+TEST(HeadlessRun, TheWindowSizeIsTheScreenTheScriptTapsOn) {
+    struct Case { std::string window; int x, y; bool presses; };
+    for (const auto& c : {Case{"--window 960x540", 480, 270, true}, Case{"--window 450x1050", 225, 525, true},
+                          Case{"", 480, 270, false}}) {
+        TempDir data;
+        std::ofstream(data / "tap.txt") << "0.5 tap " << c.x << " " << c.y << "\n";
+        auto r = RunTavik("--headless --scene MainScene --frames 60 " + c.window + " --data-dir " +
+                          data.Path().string() + " --input " + (data / "tap.txt").string());
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(r.Has("button BtnPlay pressed"), c.presses) << c.window << "\n" << r.output;
+    }
+}
+
 TEST(HeadlessRun, HelpListsTheOptions) {
     auto r = RunTavik("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--msaa"})
+    for (const char* opt :
+         {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--window", "--msaa"})
         EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
 }
 

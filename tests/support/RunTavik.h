@@ -1,5 +1,5 @@
 #pragma once
-// Runs the real tavik binary with arguments and collects its exit code and everything it printed.
+// Runs the real tavik binary, or another program, with arguments and collects its exit code and all it printed.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,9 +11,10 @@ struct RunResult {
     bool Has(const std::string& text) const { return output.find(text) != std::string::npos; }
 };
 
-// `env` is put before the command, e.g. "SDL_VIDEODRIVER=offscreen".
-inline RunResult RunTavik(const std::string& args, const std::string& env = "") {
-    std::string cmd = (env.empty() ? "" : env + " ") + std::string(TAVIK_BINARY) + " " + args + " 2>&1";
+// Runs `program` (a path, or a command found on PATH); `env` is put before the command, e.g.
+// "SDL_VIDEODRIVER=offscreen".
+inline RunResult RunProgram(const std::string& program, const std::string& args, const std::string& env = "") {
+    std::string cmd = (env.empty() ? "" : env + " ") + program + " " + args + " 2>&1";
     RunResult r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -23,6 +24,10 @@ inline RunResult RunTavik(const std::string& args, const std::string& env = "") 
     int status = ::pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+inline RunResult RunTavik(const std::string& args, const std::string& env = "") {
+    return RunProgram(TAVIK_BINARY, args, env);
 }
 
 // The binary in a window on SDL's offscreen driver (software OpenGL, no display) with the dummy sound card.

@@ -2,7 +2,6 @@
 #include "engine/desktop/TextLayout.h"
 
 #include <gtest/gtest.h>
-#include <unicode/utf8.h>
 
 #include <string>
 #include <vector>

@@ -8,6 +8,7 @@
 #include "OffscreenGl.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/FrameSnapshot.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +135,14 @@ TEST_F(UiPassTest, LabelsDrawEachRunInItsColourWhereTheirAnchorPutsThem) {
     for (auto p : f) brightest = std::max(brightest, p.r);
     EXPECT_NEAR(brightest, 128, 6);
     EXPECT_EQ(renderer.Text().Size(), 1u);  // "II" once in white; runs, fades and colours share it
+}
+
+TEST(LabelPixelSize, RoundsDownSoATextNeverDrawsLargerThanItsRectangleWasLaidOutFor) {
+    struct Case { int fontSize; float scale; int pixels; };
+    // 100 x 0.53f is 52.999996 in floats: a hair under is the whole number still.
+    for (auto c : {Case{28, 0.5f, 14}, Case{28, 0.375f, 10}, Case{28, 0.28125f, 7}, Case{100, 0.53f, 53},
+                   Case{10, 0.3f, 3}, Case{1, 0.1f, 1}, Case{100000, 100.0f, FontLibrary::kMaxPixelSize}})
+        EXPECT_EQ(LabelPixelSize(c.fontSize, c.scale), c.pixels) << c.fontSize << " at " << c.scale;
 }
 
 TEST_F(UiPassTest, UnknownSpritesDrawAsTintedRoundedRectanglesLoggedOncePerPath) {

@@ -71,7 +71,7 @@ TEST_F(GamePackerTest, TheHelpRulesOfTheModesStart) {
         EXPECT_EQ(Framework().world, c.world);
         EXPECT_EQ(Framework().level, c.level);
         E().Reset();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -84,11 +84,11 @@ TEST_F(GamePackerTest, AHelpByVersionShowsUntilThatVersionIsSeen) {
     EXPECT_FALSE(PanelOn(MainController::kModeHelpPanel));
     EXPECT_EQ(engine::Settings::GetFloat("GamePackerHelpVersion_Framework", -1.0f), 1.0f);
     E().Reset();
-    ResetRoundState();
+    ResetClassWideState();
     Boot();
     EXPECT_FALSE(Framework().helpActive);
     E().Reset();
-    ResetRoundState();
+    ResetClassWideState();
     engine::Templates::Register(kFrameworkLevel, [](engine::SceneObject& root) {
         auto& mode = root.AddComponent<FrameworkMode>();
         mode.modeName = "Framework";
@@ -106,7 +106,7 @@ TEST_F(GamePackerTest, TheModesHooksReplaceTheRoundControllersEvents) {
     EXPECT_TRUE(Framework().scores.empty());  // the controller keeps the score slot
     EXPECT_EQ(Remaining(), "3");
     E().Reset();
-    ResetRoundState();
+    ResetClassWideState();
     FrameworkMode::takesScores = true;
     Boot();
     Pc().StartRound();
@@ -253,13 +253,18 @@ TEST_F(TileMoves, APieceMovesToAnEmptyCellOrSwapsWithItsPiece) {
 
 TEST_F(TileMoves, AShuffleLeavesOnePiecePerCell) {
     BuildBoard(5, 5);
-    engine::Random::Seed(7);
+    // Seed 1 draws the permutation 2 3 4 1 0, one cycle through every piece: each piece goes to the home of
+    // the piece its draw names, so every piece leaves its cell.
+    engine::Random::Seed(1);
     Framework().ShuffleTiles(true);
+    const int pieceInCell[5] = {4, 3, 0, 1, 2};
     std::set<QarvPuzzle::TileData*> seen;
     for (int c = 0; c < 5; ++c) {
         QarvPuzzle::TileData* piece = PieceIn(c);
         ASSERT_NE(piece, nullptr) << c;
+        EXPECT_EQ(piece, &Piece(pieceInCell[c])) << "cell " << c;
         EXPECT_EQ(piece->cell.Get(), Framework().tileMaker->Cell(c));
+        EXPECT_EQ(piece->target, c) << "cell " << c;
         EXPECT_EQ(piece->transform().Position().x, static_cast<float>(c));
         seen.insert(piece);
     }

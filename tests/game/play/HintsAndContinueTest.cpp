@@ -83,7 +83,7 @@ TEST_F(Hints, AContinueNeedsCoinsASecondStickAndAWorldBelowTheLimit) {
         PlayerController::worldMax = c.worldMax;
         EXPECT_EQ(Pc().CanContinueRound(), c.can) << c.coins << " " << c.sticks << " " << c.guard << " " << c.threshold;
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(RoundEnd, AWinRecordsProgress) {
         Seconds(1.6f);
         EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
         reports.clear();
     }
 }
@@ -171,7 +171,7 @@ TEST_F(RoundEnd, TheContinueOffer) {
             EXPECT_EQ(race.matchResults, c.versus ? 1 : 0);
         }
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
         race = RecordingRace{};
     }
 }
@@ -204,7 +204,7 @@ TEST_F(RoundEnd, ARoundEndOfAnOldRoundOpensNoPanel) {
         EXPECT_FALSE(PanelOn(MainController::kResultPanel));
         EXPECT_EQ(Mc().gameState, c.gameState);
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

@@ -27,7 +27,6 @@
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
 #include "game/state/StateFixture.h"
-#include "support/RoundStatics.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 
@@ -116,15 +115,9 @@ class RoundTest : public StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        ResetRoundState();
         RegisterTemplates();
         E().RegisterScene(PlayerController::kSceneName, [this](engine::Scene&) { Build(); });
     }
-    void TearDown() override {
-        StateTest::TearDown();
-        ResetRoundState();
-    }
-    static void ResetRoundState() { ResetRoundStatics(); }
     static void RegisterTemplates() {
         Velmar::TextResources::RegisterText(kTestTranslations,
                                             "KEY\tEN\n^success\tSuccess!\n^game_over\tGame over\n"

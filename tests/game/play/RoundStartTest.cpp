@@ -53,7 +53,7 @@ TEST_F(RoundStart, LabelsAndTargetAtRoundStart) {
         EXPECT_EQ(PanelOn(MainController::kRaceLayerPanel), c.versus > 0);
         EXPECT_EQ(Mode().restarts, 1);
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(RoundStart, FrontierAttemptsAreCountedAtTheFrontierOfALevelWithATarget) {
         EXPECT_EQ(PlayerController::frontierAttempts, c.after);
         Restart();  // what the disk holds
         EXPECT_EQ(Record(0), (LevelRecord{c.level, c.reached, c.after}));
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(RoundStart, WithoutWorldOrModeNoRoundStarts) {
         EXPECT_EQ(Mc().gameState, 0);
         EXPECT_TRUE(PanelOn(MainController::kHomePanel));
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

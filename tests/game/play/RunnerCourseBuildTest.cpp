@@ -4,6 +4,7 @@
 
 #include "RunnerFixture.h"
 #include "game/state/GlobalHelper.h"
+#include "game/state/XxHash32.h"
 
 namespace {
 
@@ -31,9 +32,14 @@ protected:
 };
 
 TEST_F(RunnerCourse, OneLevelSeedBuildsTheSameCourseEveryTime) {
-    StartRunnerRound(0, 3);
+    BootRunner(0, 3);
+    Runner().spawnAhead = 80.0f;  // fourteen segments: coins, props, deadly objects and every draw among them
+    Pc().StartRound();
     std::string first = Describe();
-    ASSERT_GE(Runner().segments.size(), 4u);
+    ASSERT_EQ(Runner().segments.size(), 14u);
+    // The course of world 0, level 3, pinned: a change of a key text, of a draw's range or of the order of the
+    // draws changes every level a player has played, and is made on purpose, with this value.
+    EXPECT_EQ(XxHash32(0).HashText(first), 0x789C8FA2u) << first;
     Mc().gameState = -1;
     Mc().startReady = 1;
     Pc().StartRound();

@@ -39,7 +39,7 @@ TEST_F(StickChoice, WithOnlyTheFirstStickTheChoiceBecomesStickZero) {
         EXPECT_EQ(Pc().GetStickId(), 0);
         EXPECT_EQ(Settings::GetInt("StickId", -1), 0);
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

@@ -44,20 +44,22 @@ TEST_F(WorldList, NumbersBeyondTheListWrapOrFallBackToTheFirstWorld) {
 TEST_F(WorldList, TheListSetsTheHighestWorldIndex) {
     struct Case {
         int loop;
-        int storedWorldMax;
         int worldMax, highestWorldIndex;
     };
-    // loopWorlds 0: as many worlds as the list holds; above 1: that many; 1: nothing changes.
-    for (auto c : {Case{0, 7, 2, 2}, {5, 7, 7, 5}, {1, 7, 7, 2}}) {
+    // loopWorlds 0: as many worlds as the list holds; above 1: that many; 1: nothing changes. The list holds
+    // five worlds, the store says 7 and the index starts at 9, so each value shows where it came from.
+    worlds.assign(5, TestWorld());
+    for (auto c : {Case{0, 4, 4}, {6, 7, 6}, {1, 7, 9}}) {
         SCOPED_TRACE("loopWorlds " + std::to_string(c.loop));
         loopWorlds = c.loop;
-        Settings::SetInt("WorldMax", c.storedWorldMax);
+        Settings::SetInt("WorldMax", 7);
+        GlobalGameHelper::highestWorldIndex = 9;
         Boot();
         EXPECT_EQ(PlayerController::worldMax, c.worldMax);
         EXPECT_EQ(Settings::GetInt("WorldMax", -1), c.worldMax);
         EXPECT_EQ(GlobalGameHelper::highestWorldIndex, c.highestWorldIndex);
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

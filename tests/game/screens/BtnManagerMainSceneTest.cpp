@@ -109,8 +109,6 @@ TEST_F(MainSceneButtons, ContinueByCoinsSpendsThePriceOnlyForAContinue) {
             EXPECT_TRUE(PanelOn(MainController::kResultPanel));
         }
         Restart();
-        ResetRoundState();
-        ResetButtonState();
     }
 }
 
@@ -146,8 +144,6 @@ TEST_F(MainSceneButtons, ContinueByAdvertShowsAVideoOrEndsTheOffer) {
             EXPECT_TRUE(PanelOn(MainController::kResultPanel));
         }
         Restart();
-        ResetRoundState();
-        ResetButtonState();
         ButtonServices::showRewardedVideo = [this](int kind) { videos.push_back(kind); };
     }
 }
@@ -224,8 +220,6 @@ TEST_F(MainSceneButtons, TheSoundSwitchCyclesAndShowsItsState) {
             EXPECT_EQ(Clicks() - clicks, step.clicks ? 1 : 0) << step.state;
         }
         Restart();
-        ResetRoundState();
-        ResetButtonState();
     }
 }
 

@@ -349,9 +349,13 @@ TEST_F(SceneButtons, ScreensBuiltLaterAreNotAvailableYet) {
     StickChoice::Set(nullptr);
     StoreScreen::Set(nullptr);
     ButtonServices::Reset();
+    Qarv::RoundServices::Reset();
+    engine::platform::SetGames(nullptr);
     engine::log::ScopedLogCapture log;
     Press("BtnQuickMatch", 100);
     EXPECT_TRUE(log.Contains("two-player play not available"));
+    Press("BtnLeaderboard", 11);
+    EXPECT_TRUE(log.Contains("leaderboards not available"));
     LoadScene("LevelScene");
     Press("BtnBack", 1);
     EXPECT_TRUE(log.Contains("level choice not available"));
@@ -371,6 +375,9 @@ TEST_F(SceneButtons, ScreensBuiltLaterAreNotAvailableYet) {
     Press("BtnCloudLoad", 2);
     EXPECT_TRUE(log.Contains("cloud progress not available"));
     EXPECT_TRUE(log.Contains("store screen not available"));
+    Press("BtnCloudSave", 3);
+    for (const char* piece : {"the unlocked sticks", "the highest world", "the levels"})
+        EXPECT_TRUE(log.Contains(std::string("cloud progress not available: ") + piece)) << piece;
 }
 
 }  // namespace

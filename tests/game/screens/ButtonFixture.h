@@ -121,7 +121,6 @@ protected:
     void SetUp() override {
         RoundTest::SetUp();
         Velmar::TextResources::RegisterText(kTestTranslations, kButtonTestTranslations);
-        ResetButtonState();
         for (const char* name : {"StickScene", "LevelScene", "StoreScene", "IntroScene"})
             E().RegisterScene(name, [](engine::Scene&) {});
         engine::platform::SetLinks(&links);
@@ -136,21 +135,7 @@ protected:
     }
     void TearDown() override {
         RoundTest::TearDown();
-        ResetButtonState();
         engine::platform::SetLinks(nullptr);
-        engine::platform::SetGames(nullptr);
-        VersusSession::Set(nullptr);
-        LevelChoice::Set(nullptr);
-        StickChoice::Set(nullptr);
-        StoreScreen::Set(nullptr);
-    }
-    static void ResetButtonState() {
-        BtnManager::ResetStatics();
-        ButtonServices::Reset();
-        SoundManager::ResetStatics();
-        LoadSceneManager::ResetStatics();
-        LevelSceneController::ResetStatics();
-        Qarv::GamePacker::ResetStatics();
     }
 
     // The main scene with its first frame run, a sound manager kept across loads and the configured links.

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SimulatedInput.h"
 #include "engine/ui/TextLabel.h"
+#include "game/screens/ClassWideState.h"
 #include "game/screens/LoadSceneManager.h"
 #include "support/EngineFixture.h"
 
@@ -97,7 +98,7 @@ class SceneLoading : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LoadSceneManager::ResetStatics();
+        ResetClassWideState();
         g_setup = LoaderSetup{};
         E().SetBackgroundLoadFrames(kLoadFrames);
         E().RegisterScene("LoaderHome", [](engine::Scene&) { BuildLoader(g_setup); });
@@ -112,7 +113,7 @@ protected:
     void TearDown() override {
         engine::platform::SetScreenSnapshots(nullptr);
         E().SetBackgroundLoadFrames(3);
-        LoadSceneManager::ResetStatics();
+        ResetClassWideState();
         EngineTest::TearDown();
     }
     LoadSceneManager& Home() {
@@ -129,7 +130,8 @@ TEST_F(SceneLoading, PercentFormulas) {
         float progress;
         int percent;
     };
-    for (auto [progress, percent] : {Loading{0.0f, -1}, {0.5f, 49}, {0.18f, 17}, {0.899f, 88}})
+    // The first reading of a load is 0, never -1.
+    for (auto [progress, percent] : {Loading{0.0f, 0}, {0.005f, 0}, {0.5f, 49}, {0.18f, 17}, {0.899f, 88}})
         EXPECT_EQ(LoadSceneManager::LoadingPercent(progress), percent) << progress;
     struct Waiting {
         double elapsed, end;
@@ -149,16 +151,16 @@ TEST_F(SceneLoading, FirstLoadCountsUpThenWaitsItsExtraTimeAfterTheSwitch) {
         bool panel;
     };
     // 5 frames of loading; at 625 ms the load is at its ceiling and the waiting phase counts 625 of 1625 ms; the
-    // scene switches at the end of that frame; at 1625 ms the panel goes.
+    // scene switches at the end of that frame; at 1625 ms the bar is full for one drawn frame, then the panel goes.
     const std::vector<Frame> expected = {
-        {"-1%", 0.0f, "LoaderHome", true},  {"17%", 0.2f, "LoaderHome", true},  {"35%", 0.4f, "LoaderHome", true},
+        {"0%", 0.0f, "LoaderHome", true},  {"17%", 0.2f, "LoaderHome", true},  {"35%", 0.4f, "LoaderHome", true},
         {"52%", 0.6f, "LoaderHome", true},  // the third step reads 0.53999996
         {"71%", 0.8f, "LoaderHome", true},
         {"38%", 625.0f / 1625, "LoaderTarget", true}, {"46%", 750.0f / 1625, "LoaderTarget", true},
         {"53%", 875.0f / 1625, "LoaderTarget", true}, {"61%", 1000.0f / 1625, "LoaderTarget", true},
         {"69%", 1125.0f / 1625, "LoaderTarget", true}, {"76%", 1250.0f / 1625, "LoaderTarget", true},
         {"84%", 1375.0f / 1625, "LoaderTarget", true}, {"92%", 1500.0f / 1625, "LoaderTarget", true},
-        {"100%", 1.0f, "LoaderTarget", false},
+        {"100%", 1.0f, "LoaderTarget", true},           {"100%", 1.0f, "LoaderTarget", false},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         Step();
@@ -172,7 +174,7 @@ TEST_F(SceneLoading, FirstLoadCountsUpThenWaitsItsExtraTimeAfterTheSwitch) {
     }
     EXPECT_EQ(m.loadCount, 1);
     EXPECT_FALSE(m.loadTimer.IsRunning());
-    EXPECT_DOUBLE_EQ(m.loadTimer.ElapsedMs(), 1625.0);
+    EXPECT_DOUBLE_EQ(m.loadTimer.ElapsedMs(), 1750.0);
     EXPECT_NE(E().FindObject("TargetMarker"), nullptr);
 }
 
@@ -185,14 +187,14 @@ TEST_F(SceneLoading, LaterLoadsKeepThePanelUpForTheMinimumTimeFromTheirStart) {
     m.fillImage->fillAmount = 1.0f;
     m.LoadScene("LoaderHome");
     EXPECT_TRUE(m.loadingPanel->ActiveSelf());
-    EXPECT_EQ(Percent(m), "-1%");  // the load shows its first reading at once
+    EXPECT_EQ(Percent(m), "0%");  // the load shows its first reading at once
     EXPECT_EQ(m.fillImage->fillAmount, 0.0f);
     int frames = 0;
     while (m.isLoading && frames < 100) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(frames, 8);  // 1000 ms at 125 ms a frame, counted from the frame the load began in
+    EXPECT_EQ(frames, 9);  // 1000 ms at 125 ms a frame, counted from the frame the load began in, and the full bar
     EXPECT_EQ(Percent(m), "100%");
     EXPECT_EQ(m.loadCount, 2);
     EXPECT_EQ(Scene(), "LoaderHome");
@@ -205,7 +207,8 @@ TEST_F(SceneLoading, LaterLoadsKeepThePanelUpForTheMinimumTimeFromTheirStart) {
         Step();
         ++frames;
     }
-    EXPECT_EQ(frames, kLoadFrames + 2);  // the frame that sees the ceiling switches; the next one sees the scene
+    // The frame that sees the ceiling switches; the next one sees the scene and draws the full bar.
+    EXPECT_EQ(frames, kLoadFrames + 3);
     EXPECT_EQ(Percent(m), "100%");
     EXPECT_EQ(Scene(), "LoaderTarget");
 }
@@ -281,7 +284,7 @@ TEST_F(SceneLoading, MissingOptionalWidgetsAreSkipped) {
     };
     for (const Case& c : cases) {
         E().Reset();
-        LoadSceneManager::ResetStatics();
+        ResetClassWideState();
         g_setup = c.setup;
         LoadSceneManager& m = Home();
         E().Run(20, kDt);

@@ -55,6 +55,23 @@ TEST_F(Panels, StartUpOpensTheHomeMenu) {
     EXPECT_EQ(Mc().startReady, 1);
 }
 
+TEST_F(Panels, TheInstanceIsTheRoundsPanelsAndTakesThemOverAgainAfterAReset) {
+    Boot();
+    EXPECT_EQ(&Qarv::RoundPanels::Current(), &Mc());
+    EXPECT_EQ(Qarv::RoundPanels::Current().Round(), &static_cast<Qarv::RoundState&>(Mc()));
+    MainController* live = MainController::Instance.Get();
+    MainController::ResetStatics();
+    Qarv::RoundPanels::Set(nullptr);
+    Frames(1);
+    EXPECT_EQ(MainController::Instance.Get(), live);
+    EXPECT_EQ(&Qarv::RoundPanels::Current(), live);
+    // A later load of the scene brings new panels; the old ones are gone with their scene.
+    E().LoadSceneNow(PlayerController::kSceneName);
+    Frames(1);
+    ASSERT_TRUE(MainController::Instance);
+    EXPECT_EQ(&Qarv::RoundPanels::Current(), MainController::Instance.Get());
+}
+
 TEST_F(Panels, AResultPaysOneCoinPerTenWholeSecondsOfPlay) {
     struct Case {
         float playTime;
@@ -106,7 +123,7 @@ TEST_F(Panels, ASecondResultInARowCountsNothingTwice) {
     EXPECT_TRUE(PanelOn(MainController::kRoundLayerPanel));
 }
 
-TEST_F(Panels, TheResultTitleSaysWonOrLost) {
+TEST_F(Panels, TheResultTitleSaysWonOrLostAndOnlyAWinShowsTheStars) {
     Boot();
     for (int won : {1, 0}) {
         Pc().roundWon = won;
@@ -116,7 +133,7 @@ TEST_F(Panels, TheResultTitleSaysWonOrLost) {
         EXPECT_EQ(glm::vec3(Mc().resultTitle->color), glm::vec3(tint));
         EXPECT_EQ(Mc().resultTitle->color.a, 0.0f);  // it fades in
         EXPECT_FALSE(Mc().arcadeResultGroup->ActiveSelf());
-        EXPECT_TRUE(Mc().levelResultGroup->ActiveSelf());
+        EXPECT_EQ(Mc().levelResultGroup->ActiveSelf(), won == 1);  // the stars are a cleared level's alone
     }
     Seconds(2.1f);
     EXPECT_EQ(Mc().resultTitle->color.a, 1.0f);
@@ -155,7 +172,7 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         if (c.score > 0) EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
         else EXPECT_TRUE(reports.empty());
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 
@@ -196,7 +213,7 @@ TEST_F(Panels, TheContinueOfferButtons) {
         EXPECT_TRUE(PanelOn(MainController::kContinueOfferPanel));
         EXPECT_TRUE(PanelOn(MainController::kHudPanel));
         Restart();
-        ResetRoundState();
+        ResetClassWideState();
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <string>
 
 #include "RecordingAdverts.h"
 #include "StateFixture.h"
@@ -63,8 +65,24 @@ TEST_F(GlobalHelperState, StartUpRunsItsStepsInOrder) {
     engine::platform::SetAdverts(&ads);
     Settings::SetInt("COINS", 42);
     Settings::SetInt("playTimes", 7);
+    Settings::SetInt("adDisabled", -3);  // not above 0: the adverts run, and the value shows it was read
     GlobalHelper::interstitialCycle = 3;
+    // The advertising service starts last: by then the path is full, the file is there and the flag and the
+    // counters are read.
+    struct Seen {
+        std::string path;
+        std::string file;
+        int adDisabled, coins, playTimes, interstitialCycle;
+        bool operator==(const Seen&) const = default;
+    };
+    std::optional<Seen> atAdvertStart;
+    ads.onStart = [&] {
+        atAdvertStart = Seen{GlobalHelper::levelFilePath, LevelFileBytes(),     GlobalHelper::adDisabled,
+                             GlobalHelper::coins,         GlobalHelper::playTimes, GlobalHelper::interstitialCycle};
+    };
     auto& helper = StartHelper();
+    ASSERT_TRUE(atAdvertStart);
+    EXPECT_EQ(*atAdvertStart, (Seen{LevelFile().string(), "", -3, 42, 7, -1}));
     EXPECT_EQ(GlobalHelper::levelFilePath, LevelFile().string());
     EXPECT_EQ(LevelFileBytes(), "");
     EXPECT_EQ(GlobalHelper::coins, 42);

@@ -1,5 +1,6 @@
 #pragma once
 // An advertising service that records every request in order, as short texts, and lets a test raise events.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     }
     void Start(const std::string& publisherId, int option) override {
         calls.push_back("start " + publisherId + " " + std::to_string(option));
+        if (onStart) onStart();
     }
     void ShowBanner(const engine::platform::BannerOptions& o) override { calls.push_back("show banner " + o.position); }
     void HideBanner() override { calls.push_back("hide banner"); }
@@ -34,4 +36,6 @@ public:
 
     std::vector<std::string> calls;
     std::map<AdListener, engine::platform::AdEventHandler> listeners;
+    // Runs inside Start, for tests that look at what was done before the service started.
+    std::function<void()> onStart;
 };

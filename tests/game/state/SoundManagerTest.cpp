@@ -16,14 +16,6 @@ namespace {
 
 class Sounds : public StateTest {
 protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        SoundManager::ResetStatics();
-    }
-    void TearDown() override {
-        StateTest::TearDown();
-        SoundManager::ResetStatics();
-    }
 
     // A started manager on an object with its two sources, every used slot holding a one-second clip named after
     // the slot, as a scene would set it up.

@@ -1,5 +1,5 @@
 #pragma once
-// A clean game state for every test: a fresh engine, every manager's class-wide state at its initial values, the
+// A clean game state for every test: a fresh engine, all of the game's class-wide state at its initial values, the
 // data folder and the stored settings in a fresh temporary folder, no platform services installed.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
+#include "game/screens/ClassWideState.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -22,11 +23,7 @@
 #include "support/TempDir.h"
 
 inline void ResetGameState() {
-    GlobalHelper::ResetStatics();
-    GlobalGameHelper::ResetStatics();
-    TavikGlobalConfig::ResetStatics();
-    TavikGlobalManager::ResetStatics();
-    ScoreManager::ResetStatics();
+    ResetClassWideState();
     engine::platform::SetAdverts(nullptr);
     engine::platform::SetGames(nullptr);
     engine::platform::Clock::SetSource({});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #ifdef TAVIK_HAVE_LIBXXHASH
@@ -42,11 +43,20 @@ TEST(XxHash32, EmptyInputGivesThePublishedValue) {
 }
 
 TEST(XxHash32, TextIsHashedOverItsUtf8Bytes) {
-    XxHash32 hasher;
-    const std::uint8_t eAcuteUtf8[] = {0xC3, 0xA9};
-    const std::uint8_t eAcuteLatin1[] = {0xE9};
-    EXPECT_EQ(hasher.HashText("\xC3\xA9"), hasher.HashBytes(eAcuteUtf8, 2));
-    EXPECT_NE(hasher.HashText("\xC3\xA9"), hasher.HashBytes(eAcuteLatin1, 1));
+    // Values of the published algorithm over the texts' UTF-8 bytes, no terminating zero: a text hashed in
+    // another encoding, with its zero, or through any other path than its bytes gives other values. The second
+    // text is long enough for the 16-byte stripes.
+    struct Case {
+        const char8_t* text;
+        std::uint32_t hash;
+    };
+    const Case cases[] = {{u8"\u00e9", 0x33A52927u}, {u8"Gr\u00fc\u00dfe, \u4e16\u754c \u2014 level 12", 0x07402B3Fu}};
+    for (auto [text, hash] : cases) {
+        std::string_view utf8(reinterpret_cast<const char*>(text));
+        EXPECT_EQ(XxHash32(0).HashText(utf8), hash) << utf8;
+    }
+    // The same letter in Latin-1 is another byte and another hash.
+    EXPECT_EQ(XxHash32(0).HashText("\xE9"), 0x95DC59F7u);
 }
 
 TEST(XxHash32, SignedSeedKeepsItsBitPattern) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "game/screens/ClassWideState.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 #include "support/EngineFixture.h"
@@ -44,10 +45,10 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
     }
     void TearDown() override {
-        Velmar::I18N::ResetClassState();
+        ResetClassWideState();
         Velmar::TextResources::Unregister(kResource);
         EngineTest::TearDown();
     }

@@ -1,0 +1,57 @@
+#include "game/screens/ClassWideState.h"
+
+#include "game/play/GamePacker.h"
+#include "game/play/GameSmashCoinCnf.h"
+#include "game/play/PlayerController.h"
+#include "game/play/RoundPanels.h"
+#include "game/play/RoundServices.h"
+#include "game/play/RoundSounds.h"
+#include "game/play/VersusRace.h"
+#include "game/screens/BackKey.h"
+#include "game/screens/BtnManager.h"
+#include "game/screens/ButtonServices.h"
+#include "game/screens/LevelChoice.h"
+#include "game/screens/LevelSceneController.h"
+#include "game/screens/LoadSceneManager.h"
+#include "game/screens/MainController.h"
+#include "game/screens/StickChoice.h"
+#include "game/screens/StoreScreen.h"
+#include "game/screens/VersusSession.h"
+#include "game/state/GlobalGameHelper.h"
+#include "game/state/GlobalHelper.h"
+#include "game/state/ScoreManager.h"
+#include "game/state/SoundManager.h"
+#include "game/state/TavikGlobalConfig.h"
+#include "game/state/TavikGlobalManager.h"
+#include "game/uikit/I18N.h"
+
+void ResetClassWideState() {
+    // game/state
+    GlobalHelper::ResetStatics();
+    GlobalGameHelper::ResetStatics();
+    TavikGlobalConfig::ResetStatics();
+    TavikGlobalManager::ResetStatics();
+    ScoreManager::ResetStatics();
+    SoundManager::ResetStatics();
+    // game/uikit
+    Velmar::I18N::ResetClassState();
+    // game/play
+    PlayerController::ResetStatics();
+    Qarv::GamePacker::ResetStatics();
+    Qarv::GameSmashCoinCnf::ResetStatics();
+    Qarv::RoundServices::Reset();
+    Qarv::RoundSounds::Set(nullptr);
+    Qarv::VersusRace::Set(nullptr);
+    Qarv::RoundPanels::Set(nullptr);
+    // game/screens
+    MainController::ResetStatics();
+    BtnManager::ResetStatics();
+    BackKey::ResetStatics();
+    ButtonServices::Reset();
+    LevelSceneController::ResetStatics();
+    LoadSceneManager::ResetStatics();
+    VersusSession::Set(nullptr);
+    StickChoice::Set(nullptr);
+    LevelChoice::Set(nullptr);
+    StoreScreen::Set(nullptr);
+}
