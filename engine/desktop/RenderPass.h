@@ -39,6 +39,9 @@ class RenderPass {
 public:
     virtual ~RenderPass() = default;
     virtual void Draw(RenderContext& context) = 0;
+    // Asked of every pass before the frame's passes draw: true when this pass will put an opaque layer over the
+    // whole frame, so the passes before it, which it would hide, are not drawn.
+    virtual bool CoversFrame(const RenderContext&) { return false; }
 };
 
 }  // namespace engine::desktop

@@ -116,9 +116,17 @@ void Renderer::RenderFrame(int width, int height) {
     context_.sprites = &sprites_;
     context_.ResetState();
 
+    // Passes below one that covers the whole frame would be hidden: they are not drawn.
+    std::size_t first = 0;
+    for (std::size_t i = passes_.size(); i-- > 0;)
+        if (passes_[i].pass->CoversFrame(context_)) {
+            first = i;
+            break;
+        }
     // The scene passes draw into the multisampled framebuffer when there is one; the canvas and what follows
     // draw into the window's, once the scene is resolved into it.
-    bool resolved = !multisample_.Begin(width, height);
+    bool sceneDrawn = first < passes_.size() && passes_[first].order < kUiPass;
+    bool resolved = !sceneDrawn || !multisample_.Begin(width, height);
     glm::vec4 clear = clearColor_;
     if (clearSource_)
         if (auto c = clearSource_()) clear = *c;
@@ -131,7 +139,8 @@ void Renderer::RenderFrame(int width, int height) {
     context_.untouched = true;
     ui_->SetProjection(context_.uiProjection);
 
-    for (auto& p : passes_) {
+    for (std::size_t i = first; i < passes_.size(); ++i) {
+        Pass& p = passes_[i];
         if (!resolved && p.order >= kUiPass) {
             multisample_.Resolve();
             resolved = true;
