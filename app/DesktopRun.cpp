@@ -4,9 +4,6 @@
 
 #ifdef TAVIK_HAS_DESKTOP
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -55,22 +52,17 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
     for (const auto& c : options.captures) capture.RequestAtFrame(static_cast<std::uint64_t>(c.frame), c.path);
 
     e.LoadSceneNow(firstScene);
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    session.FrameSeconds(kMaxFrameSeconds);  // the scene's loading is not the first frame's time
     long frames = 0;
     while (options.frames < 0 || frames < options.frames) {
         if (!session.PumpEvents()) break;
         session.SyncScreenSize();
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = options.fixedDtGiven ? options.fixedDt
-                                         : std::clamp(static_cast<double>(now - last) / frequency, 0.0, kMaxFrameSeconds);
-        last = now;
+        double dt = session.FrameSeconds(kMaxFrameSeconds);
+        if (options.fixedDtGiven) dt = options.fixedDt;
         if (player) player->Feed(engine::Time::UnscaledNow() + dt, engine::Screen::Height());
         e.Step(static_cast<float>(dt));
         session.Present();
         ++frames;
-        // A minimised window's swap may not wait for the display; without this the loop would spin a core.
-        if (session.Window().IsMinimized()) SDL_Delay(20);
     }
 
     int rc = 0;

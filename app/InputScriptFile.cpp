@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 
 bool LoadInputScript(const std::string& path, std::optional<engine::InputScriptPlayer>& player) {
-    auto text = engine::ReadWholeFile(path);
+    engine::ReadError error;
+    auto text = engine::ReadWholeFile(path, kMaxInputScriptBytes, &error);
     if (!text) {
-        std::fprintf(stderr, "tavik: cannot read input script '%s'\n", path.c_str());
+        std::fprintf(stderr, "tavik: cannot read input script '%s': %s\n", path.c_str(), error.message.c_str());
         return false;
     }
     engine::InputScriptError err;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AssetsBesideExecutable.h"
+#include "app/DataFolderStart.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowHandover.h"
@@ -30,11 +31,8 @@ int main(int argc, char** argv) {
     if (!options->headless && HandsOverWindowRuns()) return HandOverToWindow(argv);
     if (!UseAssetsBesideExecutable()) return 1;
 
-    if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
-    auto dataFolder = engine::DataFolder::Path();
-    engine::log::OpenFile(dataFolder / "tavik.log");
-    engine::Settings::Open(dataFolder / "settings.db");
-    content::SoundCache::SetFolder(dataFolder / "cache" / "sounds");
+    if (int stop = OpenDataFolder(options->dataDir)) return stop;
+    content::SoundCache::SetFolder(engine::DataFolder::Path() / "cache" / "sounds");
     if (options->seed) engine::Random::Seed(*options->seed);
 
     content::RegisterAll();

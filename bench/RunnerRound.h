@@ -18,7 +18,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Time.h"
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 #include "game/screens/ClassWideState.h"

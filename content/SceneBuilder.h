@@ -3,7 +3,7 @@
 //
 //     content::Node canvas = content::Canvas("Canvas", {1080, 1920});
 //     content::Node home = canvas.Panel("HomePanel");
-//     home.Button("BtnPlay", content::Place::At({0, -200}, {520, 160}), {.buttonId = 2}, kGreen)
+//     home.Button("BtnPlay", content::Place::At({0, -200}, {520, 160}), {.buttonId = AsInt(MainSceneButton::Play)}, kGreen)
 //         .Label("Text", "^play", content::Place::Fill(), 64);
 //
 // A Node is a handle to one scene object; its methods add a child (or a component) and return the child's

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/AssetFolder.h"
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
 
@@ -17,8 +17,9 @@ void RegisterTranslations() {
             return std::nullopt;
         }
         std::filesystem::path file = TranslationsFile();
-        auto text = engine::ReadWholeFile(file);
-        if (!text) engine::log::Error("could not read the translation file {}", file.string());
+        engine::ReadError error;
+        auto text = engine::ReadWholeFile(file, engine::kDefaultReadLimit, &error);
+        if (!text) engine::log::Error("could not read the translation file {}: {}", file.string(), error.message);
         return text;
     });
 }

@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes to the two readers of progress records: as the content of a progress file (every 50-byte
-// slot read as a record) and as a stored record text with its check field. Neither may crash, and every record
-// either reader accepts must survive being written and read again unchanged.
+// Feeds arbitrary bytes to the readers of progress records: as the content of a progress file (every 50-byte
+// slot read as a record), as a stored record text with its check field, and as the digest file beside the progress
+// file. None may crash, and whatever a reader accepts must survive being written and read again unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 #include "game/state/GlobalHelper.h"
 #include "game/state/LevelProgressFile.h"
 #include "game/state/LevelRecord.h"
+#include "game/state/ProgressDigests.h"
 
 namespace {
 
@@ -39,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t offset = 0; offset < bytes.size(); offset += LevelProgressFile::kSlotBytes) {
         auto record = RecordFromParts(SplitAtCommas(bytes.substr(offset, LevelProgressFile::kSlotBytes)));
         if (record) ExpectRoundTrip(*record);
+    }
+
+    if (auto digests = ParseProgressDigests(bytes)) {
+        auto again = ParseProgressDigests(FormatProgressDigests(*digests));
+        if (!again || again->current != digests->current || again->previous != digests->previous) std::abort();
     }
 
     StoredFormHelper();

@@ -25,6 +25,15 @@ const char* const kStoreUrls[] = {"https://tavik.example/store", "https://tavik.
 const char* const kLinkUrls[] = {"https://tavik.example", "https://tavik.example/more-games",
                                  "https://tavik.example/community"};
 
+// The game's name where it is written in the player's own script (the share text carries it); the Latin-script
+// languages use the default name.
+constexpr const char* kDefaultGameName = "Tavik";
+const TavikLanguageStrings kGameNames[] = {
+    {Velmar::GameLanguage::ZH, "塔维克"}, {Velmar::GameLanguage::ZH_TW, "塔維克"},
+    {Velmar::GameLanguage::JP, "タヴィク"}, {Velmar::GameLanguage::KO, "타비크"},
+    {Velmar::GameLanguage::RU, "Тавик"},   {Velmar::GameLanguage::GR, "Ταβίκ"},
+};
+
 }  // namespace
 
 void AddGameManagers() {
@@ -34,6 +43,8 @@ void AddGameManagers() {
     auto& config = Root("TavikGlobalConfig").Add<TavikGlobalConfig>();
     config.storeUrls.assign(std::begin(kStoreUrls), std::end(kStoreUrls));
     config.linkUrls.assign(std::begin(kLinkUrls), std::end(kLinkUrls));
+    config.defaultGameName = kDefaultGameName;
+    config.gameNames.assign(std::begin(kGameNames), std::end(kGameNames));
     Root("TavikGlobalManager").Add<TavikGlobalManager>();
     Root("ScoreManager").Add<ScoreManager>();
     Root("BackKey").Add<BackKey>();

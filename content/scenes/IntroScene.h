@@ -1,6 +1,7 @@
 #pragma once
-// "IntroScene": the scene the game starts in. It holds the long-lived managers, the translations and the loading
-// screen, which loads the home scene at once; the managers and the loading screen stay for the whole run.
+// "IntroScene": the scene the game starts in. It holds the long-lived managers, the translations, the loading
+// screen, which loads the home scene at once (the managers and the loading screen stay for the whole run), and
+// the intro's menu, which a return to the scene shows.
 namespace engine {
 class Scene;
 }

@@ -7,6 +7,7 @@
 #include "content/Translations.h"
 #include "content/WorldList.h"
 #include "content/scenes/GameManagers.h"
+#include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
@@ -25,7 +26,9 @@
 #include "game/play/MainCameraLens.h"
 #include "game/play/PlayerController.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
+#include "game/screens/MainSceneController.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
 
@@ -36,17 +39,7 @@ using engine::ui::TextAnchor;
 
 // --- the scene's values -------------------------------------------------------------------------------------
 constexpr glm::vec2 kReference{1080, 1920};
-
-constexpr glm::vec4 kInk = Rgb(0x1B2130);
-constexpr glm::vec4 kCard = Rgb(0x263046, 0.94f);
-constexpr glm::vec4 kDim = Rgb(0x0B0E16, 0.55f);
-constexpr glm::vec4 kGreen = Rgb(0x2FBF71);
-constexpr glm::vec4 kBlue = Rgb(0x3D8BFF);
-constexpr glm::vec4 kOrange = Rgb(0xFF9F1C);
-constexpr glm::vec4 kRed = Rgb(0xE5484D);
-constexpr glm::vec4 kGold = Rgb(0xFFC94D);
-constexpr glm::vec4 kGrey = Rgb(0x8A93A6);
-constexpr glm::vec4 kWhite = Rgb(0xFFFFFF);
+using namespace menu;  // the menus' colours
 
 constexpr int kGiftCheckPlays = 5;
 // The camera and the lane are the runner course's (SmashCoinTuning). The lane rides on the camera rig, so it
@@ -125,16 +118,16 @@ void BuildHome(Node panel, PlayerController& pc) {
     pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
     panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
     panel.Label("Tagline", "^tap_play_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
-    CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = 2}, kGreen, "^play", 96);
+    CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = AsInt(MainSceneButton::Play)}, kGreen, "^play", 96);
     const struct {
         const char* name;
         const char* caption;
         ButtonNumbers numbers;
         glm::vec4 color;
     } menu[] = {
-        {"BtnLevels", "^levels", {.targetCode = 3}, kBlue},
-        {"BtnCharacters", "^characters", {.targetCode = 2}, kOrange},
-        {"BtnStore", "^store", {.targetCode = 4}, kBlue},
+        {"BtnLevels", "^levels", {.targetCode = AsInt(TargetCode::LevelScene)}, kBlue},
+        {"BtnCharacters", "^characters", {.targetCode = AsInt(TargetCode::StickScene)}, kOrange},
+        {"BtnStore", "^store", {.targetCode = AsInt(TargetCode::StoreScene)}, kBlue},
         {"BtnTwoPlayers", "^two_players", {.panelKind = MainController::kLobbyKind}, kOrange},
     };
     for (int i = 0; i < 4; ++i)
@@ -142,7 +135,7 @@ void BuildHome(Node panel, PlayerController& pc) {
                       menu[i].numbers, menu[i].color, menu[i].caption, 48);
     // The bar along the bottom: the sound switch shows its state as an icon, the others a caption.
     Node sound = CaptionButton(panel, "BtnSound", Place::Bottom({-432, 120}, {190, 150}),
-                               {.buttonId = 15, .soundMode = 0}, kInk, "^sound", 28);
+                               {.buttonId = AsInt(MainSceneButton::SoundSwitch), .soundMode = 0}, kInk, "^sound", 28);
     sound->FindChild("Text")->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -45});
     sound.Image("Image", Place::At({0, 18}, {84, 84}), kWhite, "Qarv/Images/Btn/Btn_SoundOn");
     const struct {
@@ -151,9 +144,9 @@ void BuildHome(Node panel, PlayerController& pc) {
         ButtonNumbers numbers;
     } bar[] = {
         {"BtnLanguage", "^language", {.panelKind = MainController::kLanguageKind}},
-        {"BtnShare", "^share", {.buttonId = 12}},
-        {"BtnLeaderboard", "^leaderboard", {.buttonId = 11}},
-        {"BtnSettings", "^settings", {.buttonId = 10}},
+        {"BtnShare", "^share", {.buttonId = AsInt(MainSceneButton::Share)}},
+        {"BtnLeaderboard", "^leaderboard", {.buttonId = AsInt(MainSceneButton::Leaderboards)}},
+        {"BtnSettings", "^settings", {.buttonId = AsInt(MainSceneButton::Overlay)}},
     };
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, bar[i].name, Place::Bottom({(i + 1) * 216.0f - 432.0f, 120.0f}, {190, 150}),
@@ -162,12 +155,12 @@ void BuildHome(Node panel, PlayerController& pc) {
 
 void BuildHud(Node panel, PlayerController& pc) {
     Node top = panel.Image("TopBar", Place::TopBand(0, 220), Rgb(0x000000, 0.25f));
-    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = 1}, kInk, "^home", 34);
+    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = AsInt(MainSceneButton::Home)}, kInk, "^home", 34);
     pc.levelLabel = &top.Label("LevelLabel", "01-01", Corner({0, 0.5f}, {210, 0}, {260, 120}), Text(64, kWhite, TextAnchor::MiddleLeft))
                          .Get<engine::ui::TextLabel>();
     pc.remainingLabel = &panel.Label("RemainingLabel", "0", Place::Top({0, -240}, {600, 220}), Text(180, kWhite))
                              .Get<engine::ui::TextLabel>();
-    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}), {.buttonId = 50}, kInk);
+    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}), {.buttonId = AsInt(MainSceneButton::Hint)}, kInk);
     hint.Image("Image", Place::Fill(18), Rgb(0xFFFFFF, 0.2f), "Qarv/Images/Btn/SpeedNormal");
     pc.hintButton = &hint.Get<engine::ui::Button>();
     pc.hintCountLabel = &hint.Label("Count", "0", Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold))
@@ -178,12 +171,12 @@ void BuildHud(Node panel, PlayerController& pc) {
     const TavikGlobalConfigValues prices;  // the scene's configuration keeps the defaults
     offer.Label("Text", "^hint_offer", Place::Top({0, -40}, {820, 260}), Text(48)).Get<Velmar::I18NText>()._params = {
         std::to_string(prices.hintPackAmount), std::to_string(prices.hintPrice)};
-    Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}), {.buttonId = 51}, kOrange, "");
+    Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}), {.buttonId = AsInt(MainSceneButton::HintsForCoins)}, kOrange, "");
     pc.hintPriceLabel = coins->FindChild("Text")->GetComponent<engine::ui::TextLabel>();
     pc.hintAmountLabel = &coins.Label("Amount", "x10", Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
                               .Get<engine::ui::TextLabel>();
-    CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}), {.buttonId = 52}, kBlue, "^watch_video", 40);
-    CaptionButton(offer, "BtnClose", Place::Bottom({0, 40}, {300, 110}), {.buttonId = 50}, kGrey, "^close", 44);
+    CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}), {.buttonId = AsInt(MainSceneButton::HintsByAdvert)}, kBlue, "^watch_video", 40);
+    CaptionButton(offer, "BtnClose", Place::Bottom({0, 40}, {300, 110}), {.buttonId = AsInt(MainSceneButton::Hint)}, kGrey, "^close", 44);
     pc.hintOfferPanel = &offer.Object();
 }
 
@@ -191,19 +184,19 @@ void BuildContinueOffer(Node panel, MainController& mc) {
     panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {920, 980}), kCard);
     card.Label("Title", "^continue", Place::Top({0, -50}, {860, 150}), Text(96, kGold));
-    Node advert = card.Button("BtnAdvert", Place::At({0, 110}, {300, 300}), {.buttonId = 21}, kBlue);
+    Node advert = card.Button("BtnAdvert", Place::At({0, 110}, {300, 300}), {.buttonId = AsInt(MainSceneButton::ContinueByAdvert)}, kBlue);
     auto& ring = advert.Image("Ring", Place::Fill(-24), Rgb(0xFFFFFF, 0.85f)).Get<engine::ui::Image>();
     ring.fillMethod = engine::ui::FillMethod::Radial360;
     ring.raycastTarget = false;
     advert.Image("Image", Place::Fill(40), kWhite, MainController::kAdvertOfferSprite);
     mc.offerRing = &ring;
-    Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}), {.buttonId = 22}, kOrange);
+    Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}), {.buttonId = AsInt(MainSceneButton::ContinueByCoins)}, kOrange);
     mc.offerSecondImage = &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite,
                                        MainController::kCoinOfferSprite).Get<engine::ui::Image>();
     coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
         .Get<Velmar::I18NText>()._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
     mc.offerTintImage = &card.Image("PriceBadge", Place::At({230, -120}, {120, 60}), kGold).Get<engine::ui::Image>();
-    CaptionButton(card, "BtnNoThanks", Place::Bottom({0, 50}, {420, 120}), {.buttonId = 20}, kGrey, "^no_thanks", 44);
+    CaptionButton(card, "BtnNoThanks", Place::Bottom({0, 50}, {420, 120}), {.buttonId = AsInt(MainSceneButton::NoContinue)}, kGrey, "^no_thanks", 44);
     mc.offerEnabledColor = kOrange;
     mc.offerDisabledColor = kGrey;
     mc.offerTintEnabledColor = kGold;
@@ -229,14 +222,14 @@ void BuildResult(Node panel, MainController& mc) {
     Node level = card.Ui("LevelResult", Place::Top({0, -330}, {900, 200}));
     for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
     mc.levelResultGroup = &level.Object();
-    CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = 79}, kGreen, "^again", 72);
-    CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = 1}, kInk, "^home", 48);
-    CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = 12}, kInk, "^share", 48);
+    CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = AsInt(MainSceneButton::Restart)}, kGreen, "^again", 72);
+    CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = AsInt(MainSceneButton::Home)}, kInk, "^home", 48);
+    CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = AsInt(MainSceneButton::Share)}, kInk, "^share", 48);
     // The help and character buttons hop (50 and 30 units high) when they are offered: low enough that the top of
     // a hop stays clear of Again, high enough to stay clear of Home and Share.
-    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}), {.buttonId = 49}, kBlue,
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}), {.buttonId = AsInt(MainSceneButton::Next)}, kBlue,
                                    "^help", 44).Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}), {.targetCode = 2},
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}), {.targetCode = AsInt(TargetCode::StickScene)},
                                          kOrange, "^characters", 44).Object();
     mc.winColor = kGold;
     mc.loseColor = kRed;
@@ -249,8 +242,8 @@ void BuildOverlay(Node panel) {
     card.Label("Title", "^settings", Place::Top({0, -40}, {740, 120}), Text(72));
     CaptionButton(card, "BtnLanguage", Place::Top({0, -200}, {600, 140}), {.panelKind = MainController::kLanguageKind},
                   kBlue, "^language", 52);
-    CaptionButton(card, "BtnRate", Place::Top({0, -370}, {600, 140}), {.buttonId = 13}, kBlue, "^rate", 52);
-    CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = 100}, kGrey, "^close", 48);
+    CaptionButton(card, "BtnRate", Place::Top({0, -370}, {600, 140}), {.buttonId = AsInt(MainSceneButton::StorePage)}, kBlue, "^rate", 52);
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = kCloseOverlayPanelKind}, kGrey, "^close", 48);
 }
 
 void BuildLanguageList(Node panel, MainController& mc) {
@@ -260,7 +253,7 @@ void BuildLanguageList(Node panel, MainController& mc) {
     Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));
     viewport.Add<engine::ui::RectMask>();
     mc.languageRows = &viewport.Ui("Content", Place::Fill()).Object();
-    CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}), {.buttonId = 599}, kGrey, "^close", 48);
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}), {.buttonId = AsInt(MainSceneButton::CloseLanguages)}, kGrey, "^close", 48);
     mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
         Node row(root);
         root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 76};
@@ -285,8 +278,8 @@ void BuildModeHelp(Node panel, PlayerController& pc) {
 void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
     Node card = lobby.Image("Card", Place::At({0, 0}, {860, 900}), kCard);
     card.Label("Title", "^two_players", Place::Top({0, -50}, {800, 130}), Text(80));
-    CaptionButton(card, "BtnQuickMatch", Place::At({0, 120}, {560, 150}), {.buttonId = 100}, kGreen, "^quick_match");
-    CaptionButton(card, "BtnRooms", Place::At({0, -60}, {560, 150}), {.buttonId = 101}, kBlue, "^create_room");
+    CaptionButton(card, "BtnQuickMatch", Place::At({0, 120}, {560, 150}), {.buttonId = AsInt(MainSceneButton::QuickMatch)}, kGreen, "^quick_match");
+    CaptionButton(card, "BtnRooms", Place::At({0, -60}, {560, 150}), {.buttonId = AsInt(MainSceneButton::NameEntry)}, kBlue, "^create_room");
     CaptionButton(card, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kHomeKind}, kGrey,
                   "^back", 48);
 
@@ -297,17 +290,17 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
     input.characterLimit = 16;
     input.textComponent = &field.Label("Text", "", Place::Fill(16), Text(56, kWhite, TextAnchor::MiddleLeft))
                                .Get<engine::ui::TextLabel>();
-    CaptionButton(entry, "BtnCreate", Place::At({-170, -60}, {320, 140}), {.buttonId = 102}, kGreen, "^create_room", 40);
-    CaptionButton(entry, "BtnJoin", Place::At({170, -60}, {320, 140}), {.buttonId = 103}, kBlue, "^join_room", 40);
+    CaptionButton(entry, "BtnCreate", Place::At({-170, -60}, {320, 140}), {.buttonId = AsInt(MainSceneButton::CreateRoom)}, kGreen, "^create_room", 40);
+    CaptionButton(entry, "BtnJoin", Place::At({170, -60}, {320, 140}), {.buttonId = AsInt(MainSceneButton::JoinRoom)}, kBlue, "^join_room", 40);
     CaptionButton(entry, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kLobbyKind},
                   kGrey, "^back", 48);
 
     Node hall = room.Image("Card", Place::At({0, 0}, {860, 1100}), kCard);
     hall.Label("RoomCode", "^room_code", Place::Top({0, -50}, {800, 110}), Text(64, kGold));
     hall.Label("Players", "^waiting_players", Place::At({0, 120}, {780, 420}), Text(48));
-    CaptionButton(hall, "BtnStart", Place::At({-170, -230}, {320, 140}), {.buttonId = 105}, kGreen, "^start_race", 40);
-    CaptionButton(hall, "BtnInvite", Place::At({170, -230}, {320, 140}), {.buttonId = 104}, kBlue, "^share", 40);
-    CaptionButton(hall, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = 99}, kGrey, "^leave", 48);
+    CaptionButton(hall, "BtnStart", Place::At({-170, -230}, {320, 140}), {.buttonId = AsInt(MainSceneButton::StartMatch)}, kGreen, "^start_race", 40);
+    CaptionButton(hall, "BtnInvite", Place::At({170, -230}, {320, 140}), {.buttonId = AsInt(MainSceneButton::ShareRoomInvite)}, kBlue, "^share", 40);
+    CaptionButton(hall, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = AsInt(MainSceneButton::LeaveRace)}, kGrey, "^leave", 48);
 
     Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
     tally.Label("Mine", "000", Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
@@ -318,10 +311,10 @@ void BuildHelpPages(Node canvas, MainController& mc) {
     Node root = canvas.Image("HelpPages", Place::Fill(), kDim).Hidden();
     Node rules = root.Image("RulesPage", Place::At({0, 0}, {900, 900}), kCard);
     rules.Label("Text", "^help_p2p_rules", Place::Top({0, -60}, {820, 520}), Text(52));
-    CaptionButton(rules, "BtnOk", Place::Bottom({0, 60}, {400, 130}), {.buttonId = 47}, kGreen, "^ok", 52);
+    CaptionButton(rules, "BtnOk", Place::Bottom({0, 60}, {400, 130}), {.buttonId = AsInt(MainSceneButton::RulesToLobby)}, kGreen, "^ok", 52);
     Node level = root.Image("LevelHelpPage", Place::At({0, 0}, {900, 700}), kCard).Hidden();
     level.Label("Text", "^help_level", Place::Top({0, -60}, {820, 300}), Text(52));
-    CaptionButton(level, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.buttonId = 48}, kGrey, "^close", 52);
+    CaptionButton(level, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.buttonId = AsInt(MainSceneButton::HideHelp)}, kGrey, "^close", 52);
     mc.helpRoot = &root.Object();
     mc.helpPages = {&rules.Object(), &level.Object()};
 }
@@ -385,6 +378,7 @@ void BuildMainScene(engine::Scene&) {
         else engine::log::Error("main scene: no back button {}", path);
     }
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
+    Root("MainSceneController").Add<MainSceneController>();
 }
 
 }  // namespace content

@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "game/state/XxHash32.h"
 
 namespace content {
@@ -59,23 +59,16 @@ std::string Encode(std::uint32_t recipeHash, const std::vector<float>& samples) 
 // The samples of a kept file, or nullopt with the reason in `why` (empty when there is simply no file).
 std::optional<std::vector<float>> Decode(const std::filesystem::path& file, std::uint32_t recipeHash,
                                          std::size_t count, std::string& why) {
-    std::error_code ec;
-    auto status = std::filesystem::symlink_status(file, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) return std::nullopt;
-    if (status.type() != std::filesystem::file_type::regular) {
-        why = "not a regular file";
-        return std::nullopt;
-    }
     std::size_t expected = kHeaderBytes + 4 * count;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size != expected) {
-        why = "of another size";
+    engine::ReadError error;
+    auto read = engine::ReadWholeFile(file, expected, &error);
+    if (!read) {
+        if (error.failure != engine::ReadFailure::Missing) why = error.message;
         return std::nullopt;
     }
-    std::string bytes(expected, '\0');
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(expected))) {
-        why = "unreadable";
+    const std::string& bytes = *read;
+    if (bytes.size() != expected) {
+        why = "of another size";
         return std::nullopt;
     }
     if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin()) || GetWord(bytes, 4) != kFormat) {

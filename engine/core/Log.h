@@ -3,6 +3,7 @@
 // Tests can capture lines with ScopedLogCapture to assert on what was reported.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,8 +28,13 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
     Write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 
-// Appends every line to `file` from now on (the previous log file, if any, is closed).
-void OpenFile(const std::filesystem::path& file);
+// A log file is kept below this size: the line that would pass it first moves the file to "<file>.1" (replacing
+// the older copy there) and starts a new one, so the log never holds more than twice this on disk.
+inline constexpr std::uintmax_t kLogFileLimit = 1024u * 1024u;
+
+// Appends every line to `file` from now on (the previous log file, if any, is closed). A file already at its limit
+// is moved to "<file>.1" first.
+void OpenFile(const std::filesystem::path& file, std::uintmax_t limitBytes = kLogFileLimit);
 void CloseFile();
 // Silences stderr output (the file and captures still receive lines); tests turn it off to keep output short.
 void SetEcho(bool echo);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -29,6 +30,7 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
     platform::SetScreenSnapshots(&snapshots_);
     renderer_.Attach(engine);
     SyncScreenSize();
+    lastFrame_ = SDL_GetPerformanceCounter();
     open_ = true;
     return true;
 }
@@ -37,11 +39,25 @@ void DesktopSession::Close() {
     if (!open_) return;
     open_ = false;
     platform::SetScreenSnapshots(nullptr);
-    renderer_.Shutdown();  // GL objects go while their context is current
     Audio::SetBackend(nullptr);  // its clips go while the device they were made for is open
-    audio_.Close();
+    audio_.BeginClose();
+    renderer_.Shutdown();        // GL objects go while their context is current
+    window_.Destroy();
+    audio_.Close();              // SDL's audio must be down before its other parts stop
     window_.Close();
     SDL_Quit();
+}
+
+void DesktopSession::Present() {
+    window_.Swap();
+    if (window_.IsMinimized()) SDL_Delay(20);
+}
+
+double DesktopSession::FrameSeconds(double limit) {
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    return std::clamp(seconds, 0.0, limit);
 }
 
 void DesktopSession::SyncScreenSize() {
@@ -51,6 +67,7 @@ void DesktopSession::SyncScreenSize() {
 
 bool DesktopSession::PumpEvents() {
     bool keepOpen = true;
+    const TouchRoute touchRoute = SdlTouchRoute();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -69,7 +86,7 @@ bool DesktopSession::PumpEvents() {
             default: break;
         }
         // Metrics per event: a resize earlier in the same batch changes how later positions convert.
-        if (auto input = MapSdlEvent(event, window_.Metrics())) Input::Push(*input);
+        if (auto input = MapSdlEvent(event, window_.Metrics(), touchRoute)) Input::Push(*input);
     }
     return keepOpen;
 }

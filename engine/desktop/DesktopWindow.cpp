@@ -75,12 +75,17 @@ bool DesktopWindow::TryCreate(const WindowConfig& config, int samples, std::stri
     return true;
 }
 
-void DesktopWindow::Close() {
+void DesktopWindow::Destroy() {
+    if (context_) fence_.Release();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     context_ = nullptr;
     window_ = nullptr;
     fullscreen_ = false;
+}
+
+void DesktopWindow::Close() {
+    Destroy();
     if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoInitialised_ = false;
 }
@@ -114,7 +119,9 @@ bool DesktopWindow::IsMinimized() const {
 }
 
 void DesktopWindow::Swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    fence_.AfterSwap();
 }
 
 }  // namespace engine::desktop

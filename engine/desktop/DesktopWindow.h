@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/desktop/FrameFence.h"
 #include "engine/desktop/SceneMultisample.h"
 
 struct SDL_Window;
@@ -39,7 +40,10 @@ public:
     // Initialises SDL's video, opens the window and makes its context current. Returns false with a reason in
     // `error` (and everything undone) when no window or no 3.3 core context can be had.
     bool Open(const WindowConfig& config, std::string* error);
+    // Closes the window and its context, and stops SDL's video.
     void Close();
+    // Closes the window and its context only; SDL's video stays up until Close.
+    void Destroy();
     bool IsOpen() const { return window_ != nullptr; }
 
     WindowMetrics Metrics() const;
@@ -47,6 +51,7 @@ public:
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen_; }
     bool IsMinimized() const;
+    // Shows the frame drawn and keeps the driver at most one frame behind (FrameFence).
     void Swap();
 
     SDL_Window* Handle() const { return window_; }
@@ -58,6 +63,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    FrameFence fence_;
     bool fullscreen_ = false;
     bool videoInitialised_ = false;
     std::string glDescription_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/desktop/SdlMixerAudio.h"
 #include "engine/store/Settings.h"
 
 namespace engine::desktop {
@@ -12,6 +13,7 @@ void FocusPause::OnFocusLost() {
         savedScale_ = Time::TimeScale();
         paused_ = true;
         Time::SetTimeScale(0.0f);
+        if (audio_) audio_->SetAllPaused(true);
     }
     if (!Settings::Save()) log::Warn("stored settings could not be saved when the window lost the focus");
 }
@@ -19,6 +21,7 @@ void FocusPause::OnFocusLost() {
 void FocusPause::OnFocusGained() {
     if (!paused_) return;
     paused_ = false;
+    if (audio_) audio_->SetAllPaused(false);
     if (Time::TimeScale() == 0.0f) Time::SetTimeScale(savedScale_);
 }
 

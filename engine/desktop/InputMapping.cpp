@@ -30,7 +30,15 @@ glm::vec2 TouchToPixels(float nx, float ny, const WindowMetrics& m) {
     return {nx * static_cast<float>(m.drawableWidth), (1.0f - ny) * static_cast<float>(m.drawableHeight)};
 }
 
+// Whether SDL made this mouse event from a touch, or this finger event from the mouse.
+bool TouchMadeMouse(Uint32 which) { return which == SDL_TOUCH_MOUSEID; }
+bool MouseMadeTouch(SDL_TouchID touch) { return touch == SDL_MOUSE_TOUCHID; }
+
 }  // namespace
+
+TouchRoute SdlTouchRoute() {
+    return SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE) ? TouchRoute::AsMouse : TouchRoute::AsTouches;
+}
 
 engine::Key MapSdlKey(SDL_Keycode key) {
     switch (key) {
@@ -56,11 +64,13 @@ glm::vec2 WindowPointToPixels(float x, float y, const WindowMetrics& m) {
     return {x * sx, static_cast<float>(m.drawableHeight) - y * sy};
 }
 
-std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const WindowMetrics& metrics) {
+std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const WindowMetrics& metrics,
+                                              TouchRoute route) {
     InputEvent out;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (route == TouchRoute::AsTouches && TouchMadeMouse(event.button.which)) return std::nullopt;
             int button = EngineButton(event.button.button);
             if (button < 0) return std::nullopt;
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
@@ -70,6 +80,7 @@ std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const Wind
             return out;
         }
         case SDL_MOUSEMOTION:
+            if (route == TouchRoute::AsTouches && TouchMadeMouse(event.motion.which)) return std::nullopt;
             out.type = InputEvent::Type::PointerMove;
             out.position = WindowPointToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
                                                metrics);
@@ -77,6 +88,7 @@ std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const Wind
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            if (route == TouchRoute::AsMouse || MouseMadeTouch(event.tfinger.touchId)) return std::nullopt;
             out.type = event.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchDown
                        : event.type == SDL_FINGERUP   ? InputEvent::Type::TouchUp
                                                       : InputEvent::Type::TouchMove;

@@ -113,34 +113,39 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
                     (camera.clearFlags == CameraClear::SolidColor &&
                      glm::vec3(Clamped(camera.backgroundColor)) == glm::vec3(context.clearColor)));
     context.untouched = false;
-    if (camera.clearFlags != CameraClear::Nothing && !cleared) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(vp.x, vp.y, vp.w, vp.h);
-        glDepthMask(GL_TRUE);
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-        if (camera.clearFlags == CameraClear::SolidColor) {
-            glm::vec4 bg = Clamped(camera.backgroundColor);
-            glClearColor(bg.r, bg.g, bg.b, 1.0f);
-            bits |= GL_COLOR_BUFFER_BIT;
-        }
-        glClear(bits);
-        glDisable(GL_SCISSOR_TEST);
-    }
+    if (camera.clearFlags != CameraClear::Nothing && !cleared) ClearViewport(camera, vp.x, vp.y, vp.w, vp.h);
 
     const Transform& ct = camera.transform();
     CameraFrame frame{ct.Position(), ct.Right(), ct.Up(), ct.Forward(), camera.orthographic};
     glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    CollectSeenObjects(context, camera, frame, vp.h);
+
+    // Opaque meshes, nearest first so hidden surfaces cost little.
+    DrawOpaque(context, frame, viewProjection);
+    // See-through things: lower sorting orders first, then farthest first.
+    DrawSeeThrough(context, viewProjection);
+}
+
+void ScenePass::ClearViewport(const Camera& camera, int x, int y, int w, int h) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    if (camera.clearFlags == CameraClear::SolidColor) {
+        glm::vec4 bg = Clamped(camera.backgroundColor);
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void ScenePass::CollectSeenObjects(RenderContext& context, const Camera& camera, const CameraFrame& frame,
+                                   int viewportHeight) {
     double now = Time::Now();
     vertices_.clear();
     seeThrough_.clear();
-
-    struct Opaque {
-        const VertexBuffer* buffer;
-        glm::mat4 model;
-        glm::vec4 color;
-        bool unlit;
-    };
-    std::vector<Opaque> opaque;
+    opaque_.clear();
     for (SceneObject* o : Engine::Get().AllObjects()) {
         if (o->IsDestroyed() || !o->ActiveInHierarchy() || !SeenBy(camera, *o)) continue;
         const Transform& t = o->transform();
@@ -154,7 +159,7 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
                 bool unlit = m && m->unlit;
                 glm::mat4 model = t.LocalToWorld();
                 if (color.a >= 1.0f) {
-                    opaque.push_back({buffer, model, color, unlit});
+                    opaque_.push_back({buffer, model, color, unlit});
                 } else if (color.a > 0.0f) {
                     SeeThrough s;
                     s.mesh = true;
@@ -179,7 +184,7 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
             }
         }
         if (auto* tm = o->GetComponent<ui::TextMesh>(); tm && tm->IsActiveAndEnabled() && context.text)
-            AddTextMesh(context, *o, camera, frame, vp.h);
+            AddTextMesh(context, *o, camera, frame, viewportHeight);
         if (auto* ps = o->GetComponent<ParticleSystem>(); ps && ps->IsActiveAndEnabled() && ps->ParticleCount() > 0) {
             size_t first = vertices_.size();
             AppendParticles(vertices_, ps->Particles(), t.LocalToWorld(), frame);
@@ -193,42 +198,46 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
             AddPictures(context.white->Id(), first, 0, frame.Distance(t.Position()));
         }
     }
+}
 
-    // Opaque meshes, nearest first so hidden surfaces cost little.
+void ScenePass::DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, const glm::mat4& model,
+                         glm::vec4 color, bool unlit) {
+    if (unlit != unlitLightSet_) {
+        DirectionalLight unlitLight{light.towardsLight, glm::vec3(0.0f), glm::vec3(1.0f)};
+        lit.SetLight(unlit ? unlitLight : light);
+        unlitLightSet_ = unlit;
+    }
+    // Front faces wind clockwise on the screen (the outward normal of (a, b, c) is cross(b - a, c - a) in a
+    // left-handed world); a mirroring transform turns them the other way.
+    glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+    lit.SetModel(model);
+    lit.SetColor(color);
+    buffer.Draw(GL_TRIANGLES);
+    ++stats_.draws;
+}
+
+void ScenePass::DrawOpaque(RenderContext& context, const CameraFrame& frame, const glm::mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);  // meshes show their outside only; pictures are seen from both sides
     glCullFace(GL_BACK);
     const FlatLitProgram& lit = *context.flatLit;
-    DirectionalLight unlitLight{light.towardsLight, glm::vec3(0.0f), glm::vec3(1.0f)};
-    bool unlitSet = false;
+    unlitLightSet_ = false;
     lit.Use();
     lit.SetCamera(viewProjection);
     lit.SetLight(light);
-    std::sort(opaque.begin(), opaque.end(), [&](const Opaque& a, const Opaque& b) {
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Opaque& a, const Opaque& b) {
         return frame.Distance(glm::vec3(a.model[3])) < frame.Distance(glm::vec3(b.model[3]));
     });
-    auto drawMesh = [&](const VertexBuffer& buffer, const glm::mat4& model, glm::vec4 color, bool unlit) {
-        if (unlit != unlitSet) {
-            lit.SetLight(unlit ? unlitLight : light);
-            unlitSet = unlit;
-        }
-        // Front faces wind clockwise on the screen (the outward normal of (a, b, c) is cross(b - a, c - a) in a
-        // left-handed world); a mirroring transform turns them the other way.
-        glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-        lit.SetModel(model);
-        lit.SetColor(color);
-        buffer.Draw(GL_TRIANGLES);
-        ++stats_.draws;
-    };
     // Opaque colours replace what is under them: blending would only read the framebuffer back for nothing.
     glDisable(GL_BLEND);
-    for (const auto& m : opaque) drawMesh(*m.buffer, m.model, m.color, m.unlit);
+    for (const auto& m : opaque_) DrawMesh(lit, *m.buffer, m.model, m.color, m.unlit);
     glEnable(GL_BLEND);
-    stats_.opaqueMeshes += static_cast<int>(opaque.size());
+    stats_.opaqueMeshes += static_cast<int>(opaque_.size());
+}
 
-    // See-through things: lower sorting orders first, then farthest first.
+void ScenePass::DrawSeeThrough(RenderContext& context, const glm::mat4& viewProjection) {
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(), [](const SeeThrough& a, const SeeThrough& b) {
         if (a.order != b.order) return a.order < b.order;
         return a.distance > b.distance;
@@ -239,6 +248,7 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
     glDepthMask(GL_FALSE);
     if (!world_) world_ = VertexBuffer::ForWorld();
     if (!vertices_.empty()) world_->SetVertices(std::span<const WorldVertex>(vertices_), true);
+    const FlatLitProgram& lit = *context.flatLit;
     const WorldSpriteProgram& pictures = *context.worldSprite;
     pictures.Use();
     pictures.SetViewProjection(viewProjection);
@@ -251,7 +261,7 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
                 glEnable(GL_CULL_FACE);
                 picturesInUse = false;
             }
-            drawMesh(*s.buffer, s.model, s.color, s.unlit);
+            DrawMesh(lit, *s.buffer, s.model, s.color, s.unlit);
             ++stats_.transparentMeshes;
             continue;
         }

@@ -40,14 +40,13 @@ bool SdlMixerAudio::Open() {
         log::Warn("no audio ({}); sound is silent", SDL_GetError());
         return false;
     }
-    audioStarted_ = true;
     if (Mix_OpenAudioDevice(config_.frequency, AUDIO_S16SYS, config_.channels, config_.chunkSize, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         log::Warn("no audio device ({}); sound is silent", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioStarted_ = false;
+        shutdown_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
         return false;
     }
+    audioStarted_ = true;
     Mix_QuerySpec(&frequency_, &format_, &channels_);
     Mix_AllocateChannels(config_.effectChannels + 1);
     Mix_ReserveChannels(1);  // channel 0 is the music's alone
@@ -58,17 +57,57 @@ bool SdlMixerAudio::Open() {
     return true;
 }
 
-void SdlMixerAudio::Close() {
+void SdlMixerAudio::BeginClose() {
     // Drop the plays first: the chunks they hold are freed while the device can still be locked.
     if (deviceOpen_) Mix_HaltChannel(-1);
     for (auto& e : effects_) e = Channel{};
     music_ = Music{};
-    if (deviceOpen_) Mix_CloseAudio();
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool device = deviceOpen_, started = audioStarted_;
     deviceOpen_ = false;
     audioStarted_ = false;
     frequency_ = channels_ = 0;
     format_ = 0;
+    allPaused_ = false;
+    pausedSeconds_ = 0;
+    if (!device && !started) return;
+    WaitForShutdown();
+    shutdown_ = std::thread([device, started] {
+        if (device) Mix_CloseAudio();
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    });
+}
+
+void SdlMixerAudio::Close() {
+    BeginClose();
+    WaitForShutdown();
+}
+
+void SdlMixerAudio::WaitForShutdown() {
+    if (shutdown_.joinable()) shutdown_.join();
+}
+
+void SdlMixerAudio::SetAllPaused(bool paused) {
+    if (paused == allPaused_) return;
+    if (paused) {
+        pausedSince_ = clock_();
+    } else {
+        pausedSeconds_ += clock_() - pausedSince_;
+    }
+    allPaused_ = paused;
+    if (!deviceOpen_) return;
+    for (int c = 1; c <= static_cast<int>(effects_.size()); ++c) {
+        const Channel& slot = effects_[static_cast<size_t>(c - 1)];
+        if (slot.clip) ApplyPause(c, slot.paused);
+    }
+    if (music_.clip) ApplyPause(kMusicChannel, music_.paused);
+}
+
+void SdlMixerAudio::ApplyPause(int channel, bool ownPause) const {
+    if (!deviceOpen_) return;
+    if (ownPause || allPaused_)
+        Mix_Pause(channel);
+    else
+        Mix_Resume(channel);
 }
 
 std::shared_ptr<SdlAudioClip> SdlMixerAudio::MakeClip(std::string name, std::span<const float> samples, int channels,
@@ -170,6 +209,7 @@ EffectPlay SdlMixerAudio::PlayEffect(const std::shared_ptr<SdlAudioClip>& clip, 
             log::Warn("effect '{}' not played: {}", clip->name_, Mix_GetError());
             return {};
         }
+        ApplyPause(channel, false);
     }
     Channel& slot = effects_[static_cast<size_t>(channel - 1)];
     slot.serial = nextSerial_++;
@@ -210,12 +250,7 @@ void SdlMixerAudio::StopEffect(EffectPlay play) {
 void SdlMixerAudio::PauseEffect(EffectPlay play, bool paused) {
     Channel* slot = Slot(play);
     if (!slot || slot->paused == paused || !IsPlaying(play)) return;
-    if (deviceOpen_) {
-        if (paused)
-            Mix_Pause(play.channel);
-        else
-            Mix_Resume(play.channel);
-    }
+    ApplyPause(play.channel, paused);
     if (paused) {
         slot->pausedAt = Now();
     } else {
@@ -262,6 +297,7 @@ void SdlMixerAudio::PlayMusic(const std::shared_ptr<SdlAudioClip>& clip, bool lo
             log::Warn("music '{}' not played: {}", clip->name_, Mix_GetError());
             return;
         }
+        ApplyPause(kMusicChannel, false);
     }
     music_.clip = clip;
     music_.loop = loop;
@@ -283,14 +319,14 @@ void SdlMixerAudio::PauseMusic() {
 
 void SdlMixerAudio::ResumeMusic() {
     if (!IsMusicPaused()) return;
-    if (deviceOpen_) Mix_Resume(kMusicChannel);
+    ApplyPause(kMusicChannel, false);
     music_.paused = false;
     music_.start += Now() - music_.pausedAt;
 }
 
 bool SdlMixerAudio::IsMusicPlaying() const {
     if (!music_.clip || music_.paused) return false;
-    if (deviceOpen_) return Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+    if (deviceOpen_) return Mix_Playing(kMusicChannel) != 0;
     return music_.loop || Now() - music_.start < music_.clip->Length();
 }
 

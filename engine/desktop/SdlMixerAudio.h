@@ -6,11 +6,16 @@
 //
 // Volumes are 0..1 (anything else is clamped; NaN is 0). Muting keeps sounds playing at no volume, as a muted
 // audio source does. SDL_mixer is process-wide: open one mixer at a time.
+//
+// Shutting SDL's audio down waits on SDL's own threads: a closing device plays out two buffers first, and ALSA's
+// device watcher sleeps a tenth of a second between looks. The mixer does that part on a thread of its own, so a
+// game can close its window (or draw its first frame) meanwhile; see BeginClose and Open.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/desktop/SdlAudioClip.h"
@@ -20,7 +25,9 @@ namespace engine::desktop {
 struct MixerConfig {
     int frequency = 48000;
     int channels = 2;
-    int chunkSize = 1024;     // sample frames per device buffer: about 21 ms at 48 kHz
+    // Sample frames per device buffer: about 11 ms at 48 kHz. Short, so a tap's sound starts soon after the tap
+    // and a closing device, which plays out two buffers first, is soon closed.
+    int chunkSize = 512;
     int effectChannels = 32;  // simultaneous effects; the oldest is cut when all are busy
 };
 
@@ -41,9 +48,21 @@ public:
     // Opens the audio device. Returns false, logs why, and stays silent when there is none; the mixer works
     // either way. Clips are converted for the device open when they are made: make them after opening (a clip
     // from before, or from an earlier device, is refused with a log line when played on a device).
+    // When SDL's audio starts but no device opens, SDL's audio is shut down again on the mixer's thread: make no
+    // SDL init or quit call of your own until the next Open or Close, which wait for it.
     bool Open();
+    // Every sound stops at once and the device closes on the mixer's thread. Until Close returns, make no other
+    // call on the mixer, drop no clip made for the device, and make no SDL init or quit call of your own.
+    void BeginClose();
+    // Closes (beginning it if need be) and waits until SDL's audio is shut down. Safe to call twice.
     void Close();
     bool HasDevice() const { return deviceOpen_; }
+
+    // Holds every sound where it is (the window lost the focus) or lets them all go on again. A play paused on
+    // its own stays paused, one started meanwhile waits too, and the silent play state's clock stops as well.
+    // Held sounds still count as playing.
+    void SetAllPaused(bool paused);
+    bool AllPaused() const { return allPaused_; }
 
     // A clip of interleaved samples (floats -1..1, or 16-bit), `channels` 1 or 2, `sampleRate` 8000..192000 Hz.
     // Returns nullptr with a log line for samples that are empty or not whole frames, or an unusable format.
@@ -72,7 +91,7 @@ public:
     void StopMusic();
     void PauseMusic();
     void ResumeMusic();
-    // Playing and not paused (a muted track is playing).
+    // Playing and not paused by PauseMusic (a muted track, and one held by SetAllPaused, is playing).
     bool IsMusicPlaying() const;
     bool IsMusicPaused() const;
     const std::shared_ptr<SdlAudioClip>& MusicClip() const { return music_.clip; }
@@ -84,7 +103,7 @@ public:
     // Both mutes at once.
     void SetMuted(bool muted);
 
-    // The clock silent play state runs on, in seconds; tests replace it.
+    // The clock silent play state runs on, in seconds; tests replace it (before any play).
     void SetClock(std::function<double()> now) { clock_ = std::move(now); }
 
 private:
@@ -95,7 +114,11 @@ private:
                                           size_t sampleCount, int channels, int sampleRate);
     bool Playable(const SdlAudioClip& clip) const;
     void ApplyMusicVolume() const;
-    double Now() const { return clock_(); }
+    // A channel on the device is paused while its play is, or while everything is.
+    void ApplyPause(int channel, bool ownPause) const;
+    // The silent play state's clock: stands still while everything is paused.
+    double Now() const { return (allPaused_ ? pausedSince_ : clock_()) - pausedSeconds_; }
+    void WaitForShutdown();
 
     struct Channel {  // an effect channel's current play
         std::uint64_t serial = 0;
@@ -123,7 +146,10 @@ private:
     Music music_;
     float musicVolume_ = 1.0f;
     bool effectsMuted_ = false, musicMuted_ = false;
+    bool allPaused_ = false;
+    double pausedSince_ = 0, pausedSeconds_ = 0;  // on clock_: when everything was paused, and for how long before
     std::function<double()> clock_;
+    std::thread shutdown_;  // closes the device and shuts SDL's audio down
 };
 
 }  // namespace engine::desktop

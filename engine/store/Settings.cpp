@@ -46,15 +46,6 @@ bool Exec(sqlite3* db, const char* sql) {
     return true;
 }
 
-bool QuickCheck(sqlite3* db) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-    bool ok = sqlite3_step(st) == SQLITE_ROW &&
-              std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-    sqlite3_finalize(st);
-    return ok;
-}
-
 // Loads every row; false when the table cannot be read.
 bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
     sqlite3_stmt* st = nullptr;
@@ -91,24 +82,66 @@ bool LoadAll(sqlite3* db, std::map<std::string, Value, std::less<>>& out) {
     return rc == SQLITE_DONE;
 }
 
-sqlite3* OpenDatabase(const std::filesystem::path& file, std::map<std::string, Value, std::less<>>& values) {
+// What an attempt to open the database came to. Only SQLite's own verdict that the file is damaged or is not a
+// database counts as damage; busy, locked, read-only or unopenable files are left exactly as they are.
+struct OpenAttempt {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        if (db) sqlite3_close(db);
-        return nullptr;
+    bool damaged = false;
+    std::string reason;
+};
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+OpenAttempt Refuse(sqlite3* db, int rc, const char* step) {
+    OpenAttempt a;
+    a.damaged = IsDamage(rc);
+    a.reason = std::string(step) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (db) sqlite3_close(db);
+    return a;
+}
+
+// The quick check's verdict: SQLITE_OK for "ok", SQLITE_CORRUPT for any finding, else the error that stopped it.
+int QuickCheck(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc != SQLITE_OK) return sqlite3_extended_errcode(db);
+    rc = sqlite3_step(st);
+    int verdict = SQLITE_OK;
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        if (!text || std::string_view(reinterpret_cast<const char*>(text)) != "ok") verdict = SQLITE_CORRUPT;
+    } else {
+        verdict = sqlite3_extended_errcode(db);
     }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_finalize(st);
+    return verdict;
+}
+
+OpenAttempt OpenDatabase(const std::filesystem::path& file, int busyTimeoutMs,
+                         std::map<std::string, Value, std::less<>>& values) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return Refuse(db, rc, "open");
+    // Another program (a backup, an inspector) may hold the file for a moment: wait for it rather than fail.
+    sqlite3_busy_timeout(db, busyTimeoutMs);
     values.clear();
-    bool ok = QuickCheck(db) && Exec(db, "PRAGMA synchronous=NORMAL") && Exec(db, "PRAGMA journal_mode=WAL") &&
-              Exec(db,
-                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-              LoadAll(db, values);
-    if (!ok) {
-        sqlite3_close(db);
-        return nullptr;
+    rc = QuickCheck(db);
+    if (rc != SQLITE_OK) return Refuse(db, rc, "check");
+    // NORMAL sync: a commit is safe from a crash of the process at once; SettingsFlusher syncs it to disk.
+    for (const char* sql : {"PRAGMA synchronous=NORMAL", "PRAGMA journal_mode=WAL",
+                            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
+                            "NULL, value)"}) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Refuse(db, sqlite3_extended_errcode(db), sql);
     }
-    return db;
+    if (!LoadAll(db, values)) return Refuse(db, sqlite3_extended_errcode(db), "read");
+    OpenAttempt a;
+    a.db = db;
+    return a;
 }
 
 void MoveAside(const std::filesystem::path& file) {
@@ -154,22 +187,28 @@ void Put(std::string_view key, Value v) {
 
 }  // namespace
 
-bool Settings::Open(const std::filesystem::path& file) {
+bool Settings::Open(const std::filesystem::path& file, int busyTimeoutMs) {
     Close();
     auto& s = S();
     s.file = file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec)
+        log::Info("settings: {} is empty; it starts as a new settings database", file.string());
     std::map<std::string, Value, std::less<>> loaded;
-    s.db = OpenDatabase(file, loaded);
-    if (!s.db) {
-        log::Error("settings: {} is damaged or unreadable; moved aside to {}.bad and started fresh", file.string(),
-                   file.string());
+    OpenAttempt attempt = OpenDatabase(file, busyTimeoutMs, loaded);
+    if (!attempt.db && attempt.damaged) {
+        log::Error("settings: {} is damaged ({}); moved aside to {}.bad and started fresh", file.string(),
+                   attempt.reason, file.string());
         MoveAside(file);
-        s.db = OpenDatabase(file, loaded);
-        if (!s.db) {
-            log::Error("settings: cannot create {}; settings are kept in memory only", file.string());
-            return false;
-        }
+        attempt = OpenDatabase(file, busyTimeoutMs, loaded);
     }
+    if (!attempt.db) {
+        log::Error("settings: cannot use {} ({}); it is left as it is and settings are kept in memory only for "
+                   "this run",
+                   file.string(), attempt.reason);
+        return false;
+    }
+    s.db = attempt.db;
     // Changes made before the database opened stay and are written by the next Save.
     for (auto& [k, v] : s.dirty)
         if (v) loaded.insert_or_assign(k, *v);

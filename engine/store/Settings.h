@@ -12,10 +12,14 @@
 namespace engine {
 
 struct Settings {
-    // Opens (or creates) the database. A file that is not a usable settings database is moved aside to
-    // "<file>.bad" with a log line and a fresh one is started. Returns false only when no database could be
-    // opened at all; the store then keeps working in memory.
-    static bool Open(const std::filesystem::path& file);
+    static constexpr int kBusyTimeoutMs = 2000;
+
+    // Opens (or creates) the database; an empty file is taken as a new database. A file SQLite finds damaged or
+    // not a database at all is moved aside to "<file>.bad" with a log line and a fresh one is started. A file held
+    // by another program is waited for up to `busyTimeoutMs`. Any other failure (still busy, a folder that cannot
+    // be written, a path that is no file) moves nothing: Open logs the reason and returns false, and the store
+    // keeps working in memory.
+    static bool Open(const std::filesystem::path& file, int busyTimeoutMs = kBusyTimeoutMs);
     static void Close();
     static bool IsOpen();
 

@@ -11,6 +11,6 @@ void BlockManager::OnCollisionEnter(const engine::Collision& collision) {
     BlockManager* other = otherObject->GetComponent<BlockManager>();
     if (!other || power < 0 || other->power < 0) return;
     Qarv::RoundState* round = Qarv::RoundPanels::Current().Round();
-    if (!round || round->gameState <= 0) return;
+    if (!round || round->gameState <= Qarv::RoundPhase::BeforeFirstRound) return;
     if (auto* pc = PlayerController::Instance.Get()) pc->OnBlocksCollide(this, other, false, &collision);
 }

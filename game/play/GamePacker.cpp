@@ -123,7 +123,7 @@ void GamePacker::ContinueToWorld() {
     helpActive = true;
     StopAllRoutines();
     if (RoundState* round = Round()) {
-        round->gameState = -1;
+        round->gameState = RoundPhase::Ended;
         round->startReady = 1;
     }
     pc->StartRound();
@@ -145,7 +145,7 @@ int GamePacker::OnControlButton(ControlButton& button) {
 
 bool GamePacker::TryPaidAction(ControlButton&) {
     RoundState* round = Round();
-    if (status != 0 || !round || round->gameState <= 0) return false;
+    if (status != 0 || !round || round->gameState <= RoundPhase::BeforeFirstRound) return false;
     if (freeActionLevel >= PlayerController::level) return true;
     if (GlobalHelper::GetCoins() < actionPrice) {
         if (showGiftPanel) showGiftPanel();

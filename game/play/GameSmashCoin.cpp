@@ -198,12 +198,12 @@ void GameSmashCoin::PlaceRecordMarkers() {
     BlockManager* block = runner.Get();
     if (!round || !pc || !block) return;
     float z = block->transform().LocalPosition().z;
-    if (round->gameState <= 0 && pc->roundWon == 1) {
+    if (round->gameState <= RoundPhase::BeforeFirstRound && pc->roundWon == 1) {
         SpawnMarker(GameSmashCoinCnf::kTargetMarker, z);
         return;
     }
     ScoreManager* scores = ScoreManager::Instance.Get();
-    if (!IsArcade() || round->gameState <= 0 || !scores) return;
+    if (!IsArcade() || round->gameState <= RoundPhase::BeforeFirstRound || !scores) return;
     int score = scores->GetScore();
     bool shown = false;
     if (score >= scores->GetHighScore() && markerShown[2] == 0) {

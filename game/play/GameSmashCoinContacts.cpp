@@ -27,7 +27,7 @@ constexpr float kSlowFactor = 0.1f;
 
 void GameSmashCoin::OnBlockCollision(BlockManager* own, BlockManager* other, bool, const engine::Collision*) {
     RoundState* round = Round();
-    if (!round || round->gameState < 1 || !own || !other) return;
+    if (!round || round->gameState < RoundPhase::Playing || !own || !other) return;
     if (own->blockType != BlockManager::kRunner || own->power < 0) return;
     switch (other->blockType) {
         case BlockManager::kItem: Collect(*own, *other); break;

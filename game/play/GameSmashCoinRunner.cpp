@@ -59,7 +59,7 @@ glm::vec3 GameSmashCoin::ClampSpeed(const glm::vec3& v, const glm::vec2& speedRa
 
 void GameSmashCoin::Update() {
     RoundState* round = Round();
-    if (!round || round->gameState < 1) return;
+    if (!round || round->gameState < RoundPhase::Playing) return;
     BlockManager* block = runner.Get();
     float dt = engine::Time::DeltaTime();
     // 1. a tap on the scene (not on a button) pushes the runner the way it faces
@@ -127,7 +127,7 @@ void GameSmashCoin::RunnerStep(BlockManager& block, float dt) {
     if (PlayerController* pc = Controller()) pc->FollowStickCamera(true);
     if (block.tapCooldown > 0.0f) block.tapCooldown -= dt;
     RoundState* round = Round();
-    if (!round || round->gameState < 1) return;
+    if (!round || round->gameState < RoundPhase::Playing) return;
     // 6. distance points
     float z = t.LocalPosition().z;
     if (z > scoredZ + 1.0f) {

@@ -120,7 +120,7 @@ void PlayerController::LoadLevelPointer() {
 
 bool PlayerController::ReadyForRound(int gameState) const {
     Qarv::RoundState* round = Qarv::RoundPanels::Current().Round();
-    return round && gameState <= 0 && round->startReady > 0;
+    return round && gameState <= Qarv::RoundPhase::BeforeFirstRound && round->startReady > 0;
 }
 
 void PlayerController::StartRound() {
@@ -130,51 +130,88 @@ void PlayerController::StartRound() {
         engine::log::Warn("round start: no in-level panels in this scene");
         return;
     }
-    // 1. only from a finished round (or none) and with the round-ready flag
-    if (!ReadyForRound(round->gameState)) return;
-    // A round needs its world and its game mode; without them nothing starts.
-    if (!worldConfig) {
-        engine::log::Error("missing world {}: no world list", world);
-        return;
-    }
-    if (!currentWorld) {
-        engine::log::Error("missing world {}", world);
-        return;
-    }
-    Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get();
-    if (!mode) {
-        engine::log::Error("missing world {}: no game mode", world);
-        return;
-    }
-    // 2. a due gift is shown first (never in the middle of a two-player race)
-    if (versusMode <= 0 && giftCheckPlays >= 0 && GlobalHelper::GetPlayTimes() > giftCheckPlays &&
-        Qarv::RoundServices::GiftDue())
-        return;
-    // 3. the mode may hold rounds back
-    if (mode->holdRounds) return;
-    // 4. the level pointer again (a race keeps the level it was given)
-    if (versusMode <= 0) LoadLevelPointer();
+    // 1. to 4. whether a round may start now, and with which mode
+    Qarv::GamePacker* mode = ModeForNewRound(*round);
+    if (!mode) return;
     // 5. panels and flags of a new round
-    themeTimer = 0;
-    panels.HidePanels();
-    panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
-    panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
-    round->startReady = 0;
-    round->lastPanelKind = -1;
-    roundWon = 0;
-    roundSerial += 1;
+    ResetPanelsAndFlagsForRound(panels, *round);
     // 6. the stick: a running race keeps the stick it announced
-    bool raceRunning = versusMode > 0 && Qarv::VersusRace::Current().RaceState() != 0.0f;
-    if (!(raceRunning && roundStickId >= -1)) stickId = GetStickId();
-    roundStickId = stickId;
+    ChooseRoundStick();
     // 7. a new score
     auto* scores = ScoreManager::Instance.Get();
     if (scores) scores->Reset();
     // 8. the level root and the blocks start empty
-    if (mode->clearLevelRoot)
+    ClearLevelForRound(*mode);
+    // 9. labels and target
+    ShowRoundLabelsAndTarget(scores);
+    // 10. the round is on
+    SwitchRoundOn(*round);
+    // 11. rounds started at the frontier are counted
+    CountFrontierAttempt();
+    // 12. the banner stays away from the first plays of the game
+    ShowOrHideBannerForRound();
+    // 13. alone the round waits for the first tap; a race is already running
+    if (versusMode <= 0) round->gameState = Qarv::RoundPhase::WaitingForFirstTap;
+    else panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
+    engine::log::Info("round {} started: world {} level {} target {}", roundSerial, world, level, targetScore);
+    // 14. the mode builds its round
+    restartEvent();
+    // The label shows this round's count, whatever the mode did to the target.
+    RefreshRemainingLabel();
+}
+
+Qarv::GamePacker* PlayerController::ModeForNewRound(const Qarv::RoundState& round) {
+    // 1. only from a finished round (or none) and with the round-ready flag
+    if (!ReadyForRound(round.gameState)) return nullptr;
+    // A round needs its world and its game mode; without them nothing starts.
+    if (!worldConfig) {
+        engine::log::Error("missing world {}: no world list", world);
+        return nullptr;
+    }
+    if (!currentWorld) {
+        engine::log::Error("missing world {}", world);
+        return nullptr;
+    }
+    Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get();
+    if (!mode) {
+        engine::log::Error("missing world {}: no game mode", world);
+        return nullptr;
+    }
+    // 2. a due gift is shown first (never in the middle of a two-player race)
+    if (versusMode <= 0 && giftCheckPlays >= 0 && GlobalHelper::GetPlayTimes() > giftCheckPlays &&
+        Qarv::RoundServices::GiftDue())
+        return nullptr;
+    // 3. the mode may hold rounds back
+    if (mode->holdRounds) return nullptr;
+    // 4. the level pointer again (a race keeps the level it was given)
+    if (versusMode <= 0) LoadLevelPointer();
+    return mode;
+}
+
+void PlayerController::ResetPanelsAndFlagsForRound(Qarv::RoundPanels& panels, Qarv::RoundState& round) {
+    themeTimer = 0;
+    panels.HidePanels();
+    panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
+    panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
+    round.startReady = 0;
+    round.lastPanelKind = Qarv::RoundPanels::kNoKind;
+    roundWon = 0;
+    roundSerial += 1;
+}
+
+void PlayerController::ChooseRoundStick() {
+    bool raceRunning = versusMode > 0 && Qarv::VersusRace::Current().RaceState() != Qarv::VersusRace::kRaceIdle;
+    if (!(raceRunning && roundStickId >= -1)) stickId = GetStickId();
+    roundStickId = stickId;
+}
+
+void PlayerController::ClearLevelForRound(const Qarv::GamePacker& mode) {
+    if (mode.clearLevelRoot)
         if (auto* root = playerContainer.Get()) DestroyChildren(*root);
     if (auto* blocks = blockContainer.Get(); blocks && blocks != playerContainer.Get()) DestroyChildren(*blocks);
-    // 9. labels and target
+}
+
+void PlayerController::ShowRoundLabelsAndTarget(const ScoreManager* scores) {
     if (currentWorld->isArcadeMode || versusMode > 0) {
         SetLabel(levelLabel, Format("{0:D2}", scores ? scores->GetLevelBest() : 0));
         if (versusMode <= 0) levelSeedText = Format("{0:F10}", engine::Random::Range(0.0f, 9.0f));
@@ -183,18 +220,24 @@ void PlayerController::StartRound() {
         SetLabel(levelLabel, Format("{0:D2}-{1:D2}", world, level));
         targetScore = RoundTargetFor(level);
     }
-    // 10. the round is on
+}
+
+void PlayerController::SwitchRoundOn(Qarv::RoundState& round) {
     hintGate = -1;
     GlobalGameHelper::busyFrames = 5;
-    round->gameState = 1;
+    round.gameState = Qarv::RoundPhase::Playing;
     continuesAllowed = 0;
     continuesUsed = 0;
-    // 11. rounds started at the frontier are counted
+}
+
+void PlayerController::CountFrontierAttempt() {
     if (targetScore > 0 && level == reachedLevel) {
         frontierAttempts = SaturatingIncrement(frontierAttempts);
         GlobalHelper::SaveLevelRecord(world, level, reachedLevel, frontierAttempts, 1);
     }
-    // 12. the banner stays away from the first plays of the game
+}
+
+void PlayerController::ShowOrHideBannerForRound() {
     if (GlobalHelper::GetAdDisabled() == 0) {
         if (GlobalHelper::GetPlayTimes() <= TavikGlobalConfig::Current().bannerFreePlays ||
             GlobalHelper::interstitialCycle == -1)
@@ -202,14 +245,6 @@ void PlayerController::StartRound() {
         else
             GlobalHelper::ShowBanner();
     }
-    // 13. alone the round waits for the first tap; a race is already running
-    if (versusMode <= 0) round->gameState = 2;
-    else panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
-    engine::log::Info("round {} started: world {} level {} target {}", roundSerial, world, level, targetScore);
-    // 14. the mode builds its round
-    restartEvent();
-    // The label shows this round's count, whatever the mode did to the target.
-    RefreshRemainingLabel();
 }
 
 void PlayerController::OnScoreChanged(int score) {
@@ -247,17 +282,17 @@ void PlayerController::Update() {
     ReclaimEmptyInstance(Instance, *this);
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
-    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= 0) return;
+    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= Qarv::RoundPhase::BeforeFirstRound) return;
     // The first tap (on the scene, not on a button) starts the play.
-    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && round->gameState > 1) {
+    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && round->gameState > Qarv::RoundPhase::Playing) {
         auto& sounds = Qarv::RoundSounds::Current();
-        if (round->gameState == 2) PlayStartMusic();
+        if (round->gameState == Qarv::RoundPhase::WaitingForFirstTap) PlayStartMusic();
         else if (sounds.MusicAllowed()) sounds.ResumeMusic();
-        round->gameState = 1;
+        round->gameState = Qarv::RoundPhase::Playing;
     }
     // The theme changes after every full minute of play, counted from the round start.
-    bool racing = versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;
-    if (round->gameState == 1 && racing) {
+    bool racing = versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == Qarv::VersusRace::kRacing;
+    if (round->gameState == Qarv::RoundPhase::Playing && racing) {
         themeTimer += engine::Time::DeltaTime();
         if (themeTimer > kThemeChangeSeconds) {
             themeTimer = 0;
@@ -282,21 +317,21 @@ void PlayerController::PlayStartMusic() {
 void PlayerController::ContinueRound() {
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
-    if (!round || round->gameState > 0) return;
+    if (!round || round->gameState > Qarv::RoundPhase::BeforeFirstRound) return;
     continuesUsed += 1;
     roundSerial += 1;
     panels.HidePanels();
     panels.SetPanelState(Qarv::RoundPanels::kRoundLayerPanel);
     panels.SetPanelState(Qarv::RoundPanels::kHudPanel);
     round->startReady = 0;
-    round->gameState = 1;
-    round->lastPanelKind = -1;
+    round->gameState = Qarv::RoundPhase::Playing;
+    round->lastPanelKind = Qarv::RoundPanels::kNoKind;
     GlobalGameHelper::busyFrames = 5;
     hintGate = 0;
     engine::log::Info("round {} continues", roundSerial);
     continueEvent();
     if (GlobalHelper::GetAdDisabled() == 0) GlobalHelper::HideBanner();
-    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == 1) Qarv::RoundSounds::Current().ResumeMusic();
+    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == Qarv::RoundPhase::Playing) Qarv::RoundSounds::Current().ResumeMusic();
 }
 
 void PlayerController::OnResultButton(const std::string& command) {
@@ -311,7 +346,7 @@ void PlayerController::OnResultButton(const std::string& command) {
                 helpShown = false;
             }
         }
-        round->gameState = -1;
+        round->gameState = Qarv::RoundPhase::Ended;
         round->startReady = 1;
         // Replays never go past the game-wide level cap.
         if (level > GlobalGameHelper::levelCap) level = GlobalGameHelper::levelCap;

@@ -27,6 +27,7 @@
 
 class BlockManager;
 class PlayerController;
+class ScoreManager;
 
 namespace engine {
 class MeshRenderer;
@@ -39,8 +40,11 @@ class TextLabel;
 }  // namespace engine
 
 namespace Qarv {
+class GamePacker;
 class GamePackerWorldConfig;
-}
+class RoundPanels;
+struct RoundState;
+}  // namespace Qarv
 
 struct PlayerControllerStatics {
     engine::Ref<PlayerController> Instance;
@@ -186,5 +190,14 @@ public:
 
 private:
     bool ReadyForRound(int gameState) const;
+    // The steps of StartRound, in its order.
+    Qarv::GamePacker* ModeForNewRound(const Qarv::RoundState& round);
+    void ResetPanelsAndFlagsForRound(Qarv::RoundPanels& panels, Qarv::RoundState& round);
+    void ChooseRoundStick();
+    void ClearLevelForRound(const Qarv::GamePacker& mode);
+    void ShowRoundLabelsAndTarget(const ScoreManager* scores);
+    void SwitchRoundOn(Qarv::RoundState& round);
+    void CountFrontierAttempt();
+    void ShowOrHideBannerForRound();
     void SetRemainingText(const std::string& text);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -21,10 +22,27 @@
 namespace {
 
 constexpr const char* kTotalLevelKey = "TotalLevel";
+// Per world, the highest level reached that "TotalLevel" has counted: this prefix and the world number.
+constexpr const char* kCountedReachPrefix = "TotalLevelCounted:";
 
 bool PerWorldHighScore() {
     auto* scores = ScoreManager::Instance.Get();
     return scores && scores->perWorldHighScore;
+}
+
+// Counts a first win once. The count is saved before the record that makes the win no longer a first one, so a
+// process killed between the two finds the level unwon at its next start; the level the count reached is saved
+// with it, in the same transaction, and a win that reaches no further in its world is not counted again.
+// Returns the total.
+int CountFirstWin(int world, int reached) {
+    int total = engine::Settings::GetInt(kTotalLevelKey, 0);
+    std::string countedKey = kCountedReachPrefix + std::to_string(world);
+    if (engine::Settings::GetInt(countedKey, 0) >= reached) return total;
+    if (total < INT_MAX) total += 1;
+    engine::Settings::SetInt(kTotalLevelKey, total);
+    engine::Settings::SetInt(countedKey, reached);
+    engine::Settings::Save();
+    return total;
 }
 
 // A first win of the level opens the next one; the record always moves on to the next level, or back to level 1
@@ -35,10 +53,7 @@ void RecordWin(PlayerController& pc) {
     int next = won == INT_MAX ? won : won + 1;
     if (PlayerController::reachedLevel < next) {
         PlayerController::reachedLevel = next;
-        int total = engine::Settings::GetInt(kTotalLevelKey, 0);
-        if (total < INT_MAX) total += 1;
-        engine::Settings::SetInt(kTotalLevelKey, total);
-        engine::Settings::Save();
+        int total = CountFirstWin(world, next);
         if (!PerWorldHighScore()) Qarv::RoundServices::ReportScore(2, total);
     }
     int maxLevel = pc.currentWorld ? pc.currentWorld->GetMaxLevel() : GlobalGameHelper::levelCap;
@@ -59,7 +74,7 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
     // The round already ended: this start has nothing to do.
-    if (!round || round->gameState <= 0) {
+    if (!round || round->gameState <= Qarv::RoundPhase::BeforeFirstRound) {
         co_await engine::NextFrame{};
         co_await engine::NextFrame{};
         co_return;
@@ -83,7 +98,7 @@ engine::Routine RoundEndRoutine(PlayerController& controller, int serial) {
         GlobalHelper::GetPlayTimes() > TavikGlobalConfig::Current().bannerAfterRoundPlays)
         GlobalHelper::ShowBanner();
     round->startReady = 0;
-    round->gameState = -1;
+    round->gameState = Qarv::RoundPhase::Ended;
     // Any panel shown from here on (the home menu, a new round) means this end's panels are no longer wanted.
     const int panelKindAtEnd = round->lastPanelKind;
     auto stillCurrent = [&] {

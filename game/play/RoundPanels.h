@@ -41,6 +41,7 @@ public:
     static constexpr int kRaceLayerPanel = 11;
     static constexpr int kPanelCount = 12;
     // Panel kinds.
+    static constexpr int kNoKind = -1;  // as the last kind shown: a round is on and no named kind is covered
     static constexpr int kHomeKind = 0;
     static constexpr int kResultKind = 1;
     static constexpr int kContinueOfferKind = 2;

@@ -11,6 +11,10 @@ namespace Qarv {
 
 class VersusRace {
 public:
+    // Values of RaceState.
+    static constexpr float kRaceIdle = 0.0f;
+    static constexpr float kRacing = 1.0f;
+
     virtual ~VersusRace() = default;
 
     // 0 idle or in the lobby; 1 racing; 2 start now; above 2 the count-down to the start; above 8 waiting for
@@ -40,7 +44,7 @@ public:
 
 class IdleVersusRace final : public VersusRace {
 public:
-    float RaceState() const override { return 0.0f; }
+    float RaceState() const override { return kRaceIdle; }
     bool RaceWon() const override { return false; }
     void ShowMatchResult() override {}
     int SessionConnected() const override { return 0; }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/Image.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/LoadSceneManager.h"
 #include "game/screens/MainController.h"
 #include "game/state/GlobalGameHelper.h"
@@ -27,7 +28,7 @@ void BtnManager::Start() {
     button = gameObject().GetComponent<engine::ui::Button>();
     if (auto* b = button.Get()) b->onClick.AddListener(*this, [this] { OnClick(); });
     engine::Scene* scene = gameObject().GetScene();
-    if (buttonId == 15 && scene && scene->Name() == kMainScene) RefreshSoundButtons();
+    if (buttonId == AsInt(MainSceneButton::SoundSwitch) && scene && scene->Name() == kMainScene) RefreshSoundButtons();
 }
 
 void BtnManager::OnClick() {
@@ -41,12 +42,12 @@ void BtnManager::OnClick() {
         LoadSceneByName(target);
         return;
     }
-    if (targetCode >= 6 && targetCode <= 99) return;
-    if (targetCode == -100) {
+    if (targetCode >= AsInt(TargetCode::FirstInert) && targetCode <= AsInt(TargetCode::LastInert)) return;
+    if (targetCode == AsInt(TargetCode::DestroyParent)) {
         if (engine::SceneObject* parent = gameObject().Parent()) engine::Destroy(parent);
         return;
     }
-    if (targetCode == -99) {
+    if (targetCode == AsInt(TargetCode::DestroySelf)) {
         engine::Destroy(&gameObject());
         return;
     }
@@ -63,9 +64,14 @@ void BtnManager::OnClick() {
 }
 
 const char* BtnManager::SceneOfTargetCode(int code) {
-    static constexpr const char* kScenes[] = {kMainScene, kStickScene, kLevelScene, kStoreScene, kIntroScene};
-    if (code < 1 || code > 5) return nullptr;
-    return kScenes[code - 1];
+    switch (AsName<TargetCode>(code)) {
+        case TargetCode::MainScene: return kMainScene;
+        case TargetCode::StickScene: return kStickScene;
+        case TargetCode::LevelScene: return kLevelScene;
+        case TargetCode::StoreScene: return kStoreScene;
+        case TargetCode::IntroScene: return kIntroScene;
+        default: return nullptr;
+    }
 }
 
 void BtnManager::LoadSceneByName(const std::string& sceneName) {

@@ -3,7 +3,7 @@
 // target code that switches scenes or removes an object, a button id, an argument, a panel kind for the main
 // scene and a sound mode. A press plays the click, then acts on the name of the scene the button's own object
 // lives in and on its id (the kept pseudo-scene matches no section, so a kept button acts only by its target
-// code). The ids by scene are the whole vocabulary of the game's menus:
+// code). The ids by scene are the whole vocabulary of the game's menus, named in ButtonIds.h:
 //
 //   targetCode  1 "MainScene", 2 "StickScene", 3 "LevelScene", 4 "StoreScene", 5 "IntroScene"; 6 to 99 nothing;
 //               -100 destroys the button's parent object, -99 the button's own object; any other value acts by
@@ -22,6 +22,7 @@
 // Screens built later are reached through their interfaces (LevelChoice, StickChoice, StoreScreen,
 // VersusSession, ButtonServices), which log "not available" until those screens install themselves.
 // Class-wide state sits in BtnManagerStatics; ResetStatics puts it back to its initial values.
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -95,6 +96,12 @@ private:
     // Each section answers whether the press reached its end (the sound of soundMode 2 and -1 follows then).
     bool MainSceneClick();
     bool MainScenePanelKind(MainController& panels);
+    // The ids that need neither the round nor the panels; nothing for any other id.
+    std::optional<bool> MenuClick();
+    bool PlayButton(MainController& panels, PlayerController& round);
+    bool ContinueOfferClick(MainController& panels, PlayerController& round);
+    bool NextButton(MainController& panels, PlayerController& round);
+    bool VersusClick(MainController& panels, PlayerController& round);
     bool SoundSwitch();
     bool HintClick(MainController& panels, PlayerController& round);
     bool HintsForCoins(MainController& panels, PlayerController& round);

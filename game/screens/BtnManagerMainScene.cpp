@@ -1,5 +1,7 @@
 // BtnManager: the buttons of the main scene: panels, the round, the continue offer, hints, sound, language and
 // two-player play.
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/GamesService.h"
 #include "engine/store/Settings.h"
@@ -9,6 +11,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/RoundServices.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/MainController.h"
 #include "game/screens/VersusSession.h"
@@ -20,11 +23,11 @@
 
 namespace {
 
-// The image of the button with `id` inside the hint offer (the coin and the video offer carry 51 and 52).
-engine::ui::Image* HintOfferImage(engine::SceneObject* offer, int id) {
+// The image of the button with `id` inside the hint offer (the coin or the video offer).
+engine::ui::Image* HintOfferImage(engine::SceneObject* offer, MainSceneButton id) {
     if (!offer) return nullptr;
     for (BtnManager* b : offer->GetComponentsInChildren<BtnManager>(true))
-        if (b->buttonId == id) return b->gameObject().GetComponent<engine::ui::Image>();
+        if (b->buttonId == AsInt(id)) return b->gameObject().GetComponent<engine::ui::Image>();
     return nullptr;
 }
 
@@ -42,8 +45,56 @@ bool BtnManager::MainSceneClick() {
         return MainScenePanelKind(*panels);
     }
     // Every id but these few works on the in-level panels and the round.
-    switch (buttonId) {
-        case 11:
+    if (std::optional<bool> reachedEnd = MenuClick()) return *reachedEnd;
+    if (!panels || !round) {
+        engine::log::Warn("button {}: the main scene has no round or panels", gameObject().Name());
+        return true;
+    }
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::Home:
+            panels->gameState = Qarv::RoundPhase::Ended;
+            panels->ShowPanel(MainController::kHomeKind);
+            return true;
+        case MainSceneButton::Play: return PlayButton(*panels, *round);
+        case MainSceneButton::Overlay: panels->ShowPanel(MainController::kOverlayKind); return true;
+        case MainSceneButton::NoContinue:
+        case MainSceneButton::ContinueByAdvert:
+        case MainSceneButton::ContinueByCoins: return ContinueOfferClick(*panels, *round);
+        case MainSceneButton::RulesToLobby:
+            panels->HideHelp();
+            panels->ShowPanel(MainController::kLobbyKind);
+            return true;
+        case MainSceneButton::HideHelp: panels->HideHelp(); return true;
+        case MainSceneButton::Next: return NextButton(*panels, *round);
+        case MainSceneButton::Hint: return HintClick(*panels, *round);
+        case MainSceneButton::HintsForCoins: return HintsForCoins(*panels, *round);
+        case MainSceneButton::HintsByAdvert:
+            if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
+            return true;
+        case MainSceneButton::Restart: round->OnResultButton("Restart"); return true;
+        case MainSceneButton::Spare: round->HandleSpareButton(); return true;
+        case MainSceneButton::VersusLobby:
+        case MainSceneButton::LeaveRace:
+        case MainSceneButton::QuickMatch:
+        case MainSceneButton::NameEntry:
+        case MainSceneButton::CreateRoom:
+        case MainSceneButton::JoinRoom:
+        case MainSceneButton::ShareRoomInvite:
+        case MainSceneButton::StartMatch: return VersusClick(*panels, *round);
+        case MainSceneButton::CloseLanguages:
+            // The language list has no drag lock to release until it becomes a scrolled cell list.
+            CloseOverlay();
+            return true;
+        default: break;
+    }
+    if (buttonId >= AsInt(MainSceneButton::FirstLanguage) && buttonId <= AsInt(MainSceneButton::LastLanguage))
+        return ChooseLanguage();
+    return true;  // an id the main scene does not know does nothing
+}
+
+std::optional<bool> BtnManager::MenuClick() {
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::Leaderboards:
             // The null games service would show nothing and say nothing.
             if (!engine::platform::Games().IsAvailable()) {
                 engine::log::Warn("leaderboards not available: no games service");
@@ -52,106 +103,89 @@ bool BtnManager::MainSceneClick() {
             engine::log::Info("leaderboards asked for");
             engine::platform::Games().ShowLeaderboards();
             return true;
-        case 12: StartRoutine(ShareRequestRoutine()); return true;
-        case 13: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
-        case 15: return SoundSwitch();
-        default: break;
+        case MainSceneButton::Share: StartRoutine(ShareRequestRoutine()); return true;
+        case MainSceneButton::StorePage: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
+        case MainSceneButton::SoundSwitch: return SoundSwitch();
+        default: return std::nullopt;
     }
-    if (!panels || !round) {
-        engine::log::Warn("button {}: the main scene has no round or panels", gameObject().Name());
-        return true;
-    }
+}
+
+bool BtnManager::PlayButton(MainController& panels, PlayerController& round) {
+    if (panels.startReady <= 0) return true;
     auto& session = VersusSession::Current();
-    switch (buttonId) {
-        case 1:
-            panels->gameState = -1;
-            panels->ShowPanel(MainController::kHomeKind);
-            return true;
-        case 2:
-            if (panels->startReady <= 0) return true;
-            if (round->versusMode <= 0) {
-                round->StartRound();
-            } else if (session.SessionMode() == 0) {
-                session.ResetVersusRound();
-            } else if (session.SessionMode() == 1) {
-                if (session.HostsRoom()) session.ResetRoomToSelf();
-                else session.EnterRoom();
-            }
-            return true;
-        case 10: panels->ShowPanel(MainController::kOverlayKind); return true;
-        case 20:
-            StopContinueOffer(*panels);
-            panels->EndContinueOffer();
-            return true;
-        case 21:
-            StopContinueOffer(*panels);
+    if (round.versusMode <= 0) {
+        round.StartRound();
+    } else if (session.SessionMode() == VersusSession::kQuickMatch) {
+        session.ResetVersusRound();
+    } else if (session.SessionMode() == VersusSession::kRoomMode) {
+        if (session.HostsRoom()) session.ResetRoomToSelf();
+        else session.EnterRoom();
+    }
+    return true;
+}
+
+bool BtnManager::ContinueOfferClick(MainController& panels, PlayerController& round) {
+    StopContinueOffer(panels);
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::NoContinue: panels.EndContinueOffer(); return true;
+        case MainSceneButton::ContinueByAdvert:
             // Without a video to show the offer would stay up with its countdown stopped: it ends instead.
             if (!GlobalHelper::IsRewardedVideoReady() || !ButtonServices::ShowRewardedVideo(0))
-                panels->EndContinueOffer();
+                panels.EndContinueOffer();
             return true;
-        case 22: {
-            StopContinueOffer(*panels);
+        case MainSceneButton::ContinueByCoins: {
             int price = TavikGlobalConfig::Current().continuePrice;
-            float before = round->continuesUsed;
-            if (GlobalHelper::GetCoins() >= price) round->ContinueRound();
+            float before = round.continuesUsed;
+            if (GlobalHelper::GetCoins() >= price) round.ContinueRound();
             // The coins go only for a continue that happened.
-            if (round->continuesUsed > before) panels->AddCoins(-price);
-            else panels->EndContinueOffer();
+            if (round.continuesUsed > before) panels.AddCoins(-price);
+            else panels.EndContinueOffer();
             return true;
         }
-        case 47:
-            panels->HideHelp();
-            panels->ShowPanel(MainController::kLobbyKind);
+        default: return true;
+    }
+}
+
+bool BtnManager::NextButton(MainController& panels, PlayerController& round) {
+    if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
+        mode->ContinueToWorld();
+    } else {
+        round.ShowHelpStep(0);
+        panels.gameState = Qarv::RoundPhase::Ended;
+        panels.startReady = 1;
+        round.StartRound();
+    }
+    return true;
+}
+
+bool BtnManager::VersusClick(MainController& panels, PlayerController& round) {
+    auto& session = VersusSession::Current();
+    switch (AsName<MainSceneButton>(buttonId)) {
+        case MainSceneButton::VersusLobby:
+            session.SetSessionMode(VersusSession::kQuickMatch);
+            panels.ShowPanel(MainController::kLobbyKind);
             return true;
-        case 48: panels->HideHelp(); return true;
-        case 49:
-            if (Qarv::GamePacker* mode = Qarv::GamePacker::currentMode.Get()) {
-                mode->ContinueToWorld();
-            } else {
-                round->ShowHelpStep(0);
-                panels->gameState = -1;
-                panels->startReady = 1;
-                round->StartRound();
-            }
-            return true;
-        case 50: return HintClick(*panels, *round);
-        case 51: return HintsForCoins(*panels, *round);
-        case 52:
-            if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
-            return true;
-        case 79: round->OnResultButton("Restart"); return true;
-        case 80: round->HandleSpareButton(); return true;
-        case 98:
-            session.SetSessionMode(0);
-            panels->ShowPanel(MainController::kLobbyKind);
-            return true;
-        case 99: return LeaveRace(*panels);
-        case 100:
-            round->versusMode = 1;
+        case MainSceneButton::LeaveRace: return LeaveRace(panels);
+        case MainSceneButton::QuickMatch:
+            round.versusMode = 1;
             session.ResetVersusRound();
             return true;
-        case 101: {
-            round->versusMode = 1;
+        case MainSceneButton::NameEntry: {
+            round.versusMode = 1;
             std::string room = session.RoomText();
             if (!room.empty()) session.ShowRoomText(room);
-            panels->ShowPanel(MainController::kNameEntryKind);
+            panels.ShowPanel(MainController::kNameEntryKind);
             return true;
         }
-        case 102:
-            panels->ShowPanel(MainController::kRoomKind);
+        case MainSceneButton::CreateRoom:
+            panels.ShowPanel(MainController::kRoomKind);
             session.CreateRoom();
             return true;
-        case 103: session.JoinRoom(); return true;
-        case 104: session.ShareRoomInvite(); return true;
-        case 105: session.StartMatchIfPeers(); return true;
-        case 599:
-            // The language list has no drag lock to release until it becomes a scrolled cell list.
-            CloseOverlay();
-            return true;
-        default: break;
+        case MainSceneButton::JoinRoom: session.JoinRoom(); return true;
+        case MainSceneButton::ShareRoomInvite: session.ShareRoomInvite(); return true;
+        case MainSceneButton::StartMatch: session.StartMatchIfPeers(); return true;
+        default: return true;
     }
-    if (buttonId >= 600 && buttonId <= 700) return ChooseLanguage();
-    return true;  // an id the main scene does not know does nothing
 }
 
 bool BtnManager::MainScenePanelKind(MainController& panels) {
@@ -159,7 +193,7 @@ bool BtnManager::MainScenePanelKind(MainController& panels) {
         if (PlayerController* round = PlayerController::Instance.Get()) round->versusMode = 0;
     } else if (panelKind == MainController::kLobbyKind) {
         StopRace(panels);
-    } else if (panelKind == 100) {
+    } else if (panelKind == kCloseOverlayPanelKind) {
         CloseOverlay();
         return false;
     }
@@ -169,7 +203,7 @@ bool BtnManager::MainScenePanelKind(MainController& panels) {
 
 void BtnManager::StopRace(MainController& panels) {
     VersusSession::Current().StopRace();
-    panels.gameState = -1;
+    panels.gameState = Qarv::RoundPhase::Ended;
 }
 
 void BtnManager::StopContinueOffer(MainController& panels) {
@@ -203,7 +237,7 @@ bool BtnManager::HintClick(MainController& panels, PlayerController& round) {
         CloseOverlay();
         return false;
     }
-    if (panels.gameState < 1 || round.hintGate < 0) return true;
+    if (panels.gameState < Qarv::RoundPhase::Playing || round.hintGate < 0) return true;
     const int world = PlayerController::world;
     const int level = PlayerController::level;
     if (statics_.hintWorld == world && statics_.hintLevel == level) {
@@ -218,8 +252,8 @@ bool BtnManager::HintClick(MainController& panels, PlayerController& round) {
         round.AddHints(0);
         bool coinsShort = GlobalHelper::GetCoins() < config.hintPrice;
         if (panels.hintColors.size() >= 2) {
-            Tint(HintOfferImage(offer, 51), coinsShort ? panels.hintLackColor : panels.hintColors[1]);
-            Tint(HintOfferImage(offer, 52),
+            Tint(HintOfferImage(offer, MainSceneButton::HintsForCoins), coinsShort ? panels.hintLackColor : panels.hintColors[1]);
+            Tint(HintOfferImage(offer, MainSceneButton::HintsByAdvert),
                  GlobalHelper::IsRewardedVideoReady() ? panels.hintColors[0] : panels.hintLackColor);
         }
         return false;
@@ -244,23 +278,23 @@ bool BtnManager::HintsForCoins(MainController& panels, PlayerController& round) 
         round.AddHints(config.hintPackAmount);
     }
     if (GlobalHelper::GetCoins() < config.hintPrice)
-        Tint(HintOfferImage(round.hintOfferPanel.Get(), 51), panels.hintLackColor);
+        Tint(HintOfferImage(round.hintOfferPanel.Get(), MainSceneButton::HintsForCoins), panels.hintLackColor);
     return true;
 }
 
 bool BtnManager::LeaveRace(MainController& panels) {
     StopRace(panels);
     auto& session = VersusSession::Current();
-    if (session.SessionMode() != 1) {
+    if (session.SessionMode() != VersusSession::kRoomMode) {
         panels.ShowPanel(MainController::kLobbyKind);
     } else if (session.PeerCount() == 0) {
-        session.SetSessionMode(0);
+        session.SetSessionMode(VersusSession::kQuickMatch);
         panels.ShowPanel(MainController::kLobbyKind);
     } else if (session.HostsRoom()) {
         panels.ShowPanel(MainController::kRoomKind);
     } else {
         session.SendPeerMessageNextFrame("-10", -1, "");
-        session.SetSessionMode(0);
+        session.SetSessionMode(VersusSession::kQuickMatch);
         panels.ShowPanel(MainController::kLobbyKind);
     }
     return true;
@@ -268,7 +302,7 @@ bool BtnManager::LeaveRace(MainController& panels) {
 
 bool BtnManager::ChooseLanguage() {
     Velmar::I18N* i18n = Velmar::I18N::Instance();
-    std::size_t entry = static_cast<std::size_t>(buttonId - 600);
+    std::size_t entry = static_cast<std::size_t>(buttonId - AsInt(MainSceneButton::FirstLanguage));
     // A row beyond the translation file's languages names no language.
     if (!i18n || entry >= i18n->_languages.size()) {
         engine::log::Warn("language row {} names no language", buttonId);

@@ -5,6 +5,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/RoundServices.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/LevelSceneController.h"
@@ -16,10 +17,10 @@
 using engine::Settings;
 
 bool BtnManager::IntroSceneClick() {
-    switch (buttonId) {
-        case 13: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); break;
-        case 3: OpenLink(kSoundCreditsUrl, "sound credits"); break;
-        case 2: OpenConfiguredLink(0); break;
+    switch (AsName<IntroSceneButton>(buttonId)) {
+        case IntroSceneButton::StorePage: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); break;
+        case IntroSceneButton::SoundCredits: OpenLink(kSoundCreditsUrl, "sound credits"); break;
+        case IntroSceneButton::FirstLink: OpenConfiguredLink(0); break;
         default: break;
     }
     return true;
@@ -27,7 +28,7 @@ bool BtnManager::IntroSceneClick() {
 
 bool BtnManager::StickSceneClick() {
     auto& screen = StickChoice::Current();
-    if (buttonId > 98) {
+    if (buttonId >= AsInt(StickSceneButton::Buy)) {
         // Without the screen there is no shown stick to choose, nor coins and a list to buy it with.
         if (!StickChoice::Installed()) {
             engine::log::Warn("character choice not available: button {}", buttonId);
@@ -37,7 +38,7 @@ bool BtnManager::StickSceneClick() {
         if (screen.PagerSpeed() > 0.0f) return true;
         PlayClick();
         int stick = screen.CurrentStickId();
-        if (buttonId > 99) {
+        if (buttonId >= AsInt(StickSceneButton::Select)) {
             Settings::SetInt(PlayerController::kStickIdKey, stick);
             Settings::Save();
             LoadSceneByName(kMainScene);
@@ -58,21 +59,21 @@ bool BtnManager::StickSceneClick() {
         engine::log::Info("stick {} bought for {} coins", stick, price);
         return true;
     }
-    if (buttonId == 10) VideoForCoins();
+    if (buttonId == AsInt(StickSceneButton::VideoForCoins)) VideoForCoins();
     return true;
 }
 
 bool BtnManager::StoreSceneClick() {
-    switch (buttonId) {
-        case 2:
+    switch (AsName<StoreSceneButton>(buttonId)) {
+        case StoreSceneButton::MergeCloud:
             ButtonServices::MergeCloudProgress();
             StoreScreen::Current().MarkButtonDone(gameObject(), true);
             break;
-        case 3:
+        case StoreSceneButton::PushCloud:
             for (int kind : {0, 1, 2}) Qarv::RoundServices::PushCloudProgress(kind);
             StoreScreen::Current().MarkButtonDone(gameObject(), true);
             break;
-        case 10: OpenConfiguredLink(buttonArg == 0 ? 1 : 2); break;
+        case StoreSceneButton::Link: OpenConfiguredLink(buttonArg == 0 ? 1 : 2); break;
         default: break;
     }
     return true;
@@ -80,26 +81,26 @@ bool BtnManager::StoreSceneClick() {
 
 bool BtnManager::LevelSceneClick() {
     auto& screen = LevelChoice::Current();
-    switch (buttonId) {
-        case 0:
+    switch (AsName<LevelSceneButton>(buttonId)) {
+        case LevelSceneButton::Locked:
             // A locked level answers with the reward sound, now and on every later press.
             soundMode = -1;
             PlayReward();
             return false;
-        case 1: screen.SlideToPanel(0); break;
-        case 10: VideoForCoins(); break;
-        case 50:
+        case LevelSceneButton::BackToWorlds: screen.SlideToPanel(LevelChoice::kWorldListPanel); break;
+        case LevelSceneButton::VideoForCoins: VideoForCoins(); break;
+        case LevelSceneButton::OpenWorld:
             Settings::SetInt(PlayerController::kWorldKey, buttonArg);
             Settings::Save();
             LevelSceneController::selectedWorld = buttonArg;
-            screen.SlideToPanel(1);
+            screen.SlideToPanel(LevelChoice::kLevelListPanel);
             break;
-        case 51:
+        case LevelSceneButton::PlayWorld:
             Settings::SetInt(PlayerController::kWorldKey, buttonArg);
             Settings::Save();
             LoadSceneByName(kMainScene);
             break;
-        case 60:
+        case LevelSceneButton::PlayLevel:
             if (buttonArg == 0 || screen.LevelPagerMoving()) {
                 soundMode = 0;
                 return false;

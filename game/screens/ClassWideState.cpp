@@ -17,6 +17,7 @@
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -33,6 +34,7 @@ void ResetClassWideState() {
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();
     SoundManager::ResetStatics();
+    Velmar::SetGameLanguageSource(nullptr);
     // game/uikit
     Velmar::I18N::ResetClassState();
     // game/play

@@ -5,6 +5,10 @@
 // every action is logged as not available and does nothing, and its level list never moves.
 class LevelChoice {
 public:
+    // The two panels SlideToPanel moves between.
+    static constexpr int kWorldListPanel = 0;
+    static constexpr int kLevelListPanel = 1;
+
     virtual ~LevelChoice() = default;
 
     // Slides to the world list (0) or to the level list of the selected world (1).

@@ -73,16 +73,15 @@ void MainController::Start() {
         if (auto* l = levelBestLabel.Get()) l->text = best;
     });
     AddCoins(0);
-    ShowPanel(kHomeKind);
 }
 
 void MainController::Update() {
     ReclaimEmptyInstance(Instance, *this);
     // The round's panels follow the instance, also when it is taken over again after a reset.
     if (Instance.Get() == this && !Qarv::RoundPanels::Installed()) Qarv::RoundPanels::Set(this, this);
-    if (gameState != 1) return;
+    if (gameState != Qarv::RoundPhase::Playing) return;
     auto* pc = PlayerController::Instance.Get();
-    bool racing = !pc || pc->versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == 1.0f;
+    bool racing = !pc || pc->versusMode <= 0 || Qarv::VersusRace::Current().RaceState() == Qarv::VersusRace::kRacing;
     if (racing) playTime += engine::Time::DeltaTime();
 }
 
@@ -129,65 +128,79 @@ void MainController::ShowPanel(int kind) {
     // 1. everything but the in-round layer goes, unless an overlay opens on top
     if (!overlay) HidePanels();
     // 2. menus and results have their music
+    PlayMenuMusicFor(kind);
+    // 3. a result pays one coin per ten whole seconds of play; the rest waits for the next result
+    if (kind == kResultKind) PayPlayTimeCoins();
+    // 4. the kind's own panels
+    ShowPanelsOfKind(kind);
+    // 5. overlays remember what they cover
+    if (!overlay && kind != kModeHelpKind) lastPanelKind = kind;
+    // 6. overlays pop in; the result panel stays where it is
+    AnimatePanelsOfKind(kind);
+}
+
+void MainController::PlayMenuMusicFor(int kind) {
     auto& sounds = Qarv::RoundSounds::Current();
     if (sounds.SoundState() == 0 && kind != kContinueOfferKind && sounds.MusicMode() >= 1 && !sounds.IsMusicPlaying()) {
         sounds.StopMusic();
         sounds.PlayMusic(Qarv::RoundSounds::Music::Menu, true);
     }
-    // 3. a result pays one coin per ten whole seconds of play; the rest waits for the next result
-    if (kind == kResultKind) {
-        int coins = 0;
-        if (playTime >= kSecondsPerCoin) {
-            float whole = std::min(std::floor(playTime / kSecondsPerCoin), static_cast<float>(INT_MAX / 2));
-            coins = static_cast<int>(whole);
-            playTime -= whole * kSecondsPerCoin;
-        }
-        AddCoins(coins);
+}
+
+void MainController::PayPlayTimeCoins() {
+    int coins = 0;
+    if (playTime >= kSecondsPerCoin) {
+        float whole = std::min(std::floor(playTime / kSecondsPerCoin), static_cast<float>(INT_MAX / 2));
+        coins = static_cast<int>(whole);
+        playTime -= whole * kSecondsPerCoin;
     }
-    // 4. the kind's own panels
+    AddCoins(coins);
+}
+
+void MainController::ShowPanelsOfKind(int kind) {
     if (kind == kHomeKind) {
         HidePanels(kRoundLayerPanel);
         startReady = 1;
         ApplyPanelLayout(kHomeKind);
         GlobalHelper::HideBanner();
-    } else {
-        SetPanelState(kRoundLayerPanel);
-        switch (kind) {
-            case kResultKind: ShowResult(); break;
-            case kContinueOfferKind: ShowContinueOffer(); break;
-            case kOverlayKind:
-                ApplyPanelLayout(lastPanelKind);
-                SetPanelState(kOverlayPanel);
-                break;
-            case kLanguageKind:
-                HidePanels(kOverlayPanel);
-                ApplyPanelLayout(lastPanelKind);
-                SetPanelState(kLanguagePanel);
-                FillLanguageRows();
-                break;
-            case kLobbyKind:
-                if (Settings::GetInt(kP2PRuleReadKey, 0) != 0) {
-                    SetPanelState(kLobbyPanel);
-                    Qarv::VersusRace::Current().StartLobby(*this);
-                } else {
-                    // The rules come first, once; the lobby opens on the next request.
-                    Settings::SetInt(kP2PRuleReadKey, 1);
-                    Settings::Save();
-                    ShowHelpPage(0);
-                }
-                break;
-            case kNameEntryKind:
-                SetPanelState(kNameEntryPanel);
-                Qarv::VersusRace::Current().LoadPlayerName();
-                break;
-            case kRoomKind: SetPanelState(kRoomPanel); break;
-            default: break;  // only the in-round layer stays on
-        }
+        return;
     }
-    // 5. overlays remember what they cover
-    if (!overlay && kind != kModeHelpKind) lastPanelKind = kind;
-    // 6. overlays pop in; the result panel stays where it is
-    if (overlay) {
+    SetPanelState(kRoundLayerPanel);
+    switch (kind) {
+        case kResultKind: ShowResult(); break;
+        case kContinueOfferKind: ShowContinueOffer(); break;
+        case kOverlayKind:
+            ApplyPanelLayout(lastPanelKind);
+            SetPanelState(kOverlayPanel);
+            break;
+        case kLanguageKind:
+            HidePanels(kOverlayPanel);
+            ApplyPanelLayout(lastPanelKind);
+            SetPanelState(kLanguagePanel);
+            FillLanguageRows();
+            break;
+        case kLobbyKind:
+            if (Settings::GetInt(kP2PRuleReadKey, 0) != 0) {
+                SetPanelState(kLobbyPanel);
+                Qarv::VersusRace::Current().StartLobby(*this);
+            } else {
+                // The rules come first, once; the lobby opens on the next request.
+                Settings::SetInt(kP2PRuleReadKey, 1);
+                Settings::Save();
+                ShowHelpPage(0);
+            }
+            break;
+        case kNameEntryKind:
+            SetPanelState(kNameEntryPanel);
+            Qarv::VersusRace::Current().LoadPlayerName();
+            break;
+        case kRoomKind: SetPanelState(kRoomPanel); break;
+        default: break;  // only the in-round layer stays on
+    }
+}
+
+void MainController::AnimatePanelsOfKind(int kind) {
+    if (kind == kOverlayKind || kind == kLanguageKind) {
         if (auto* p = Panel(kind == kOverlayKind ? kOverlayPanel : kLanguagePanel)) {
             engine::tween::Kill(*p);
             p->transform().SetLocalScale(glm::vec3(0.0f));

@@ -133,6 +133,11 @@ public:
     void FillLanguageRows();
 
 private:
+    // The steps of ShowPanel, in its order.
+    void PlayMenuMusicFor(int kind);
+    void PayPlayTimeCoins();
+    void ShowPanelsOfKind(int kind);
+    void AnimatePanelsOfKind(int kind);
     void ShowResult();
     void ShowContinueOffer();
     void StartEndlessJump(engine::SceneObject& button, const glm::vec3& home, bool jump, float power);

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/uikit/I18N.h"
 
@@ -33,7 +34,7 @@ void MainController::FillLanguageRows() {
         Velmar::GameLanguage language = languages[static_cast<std::size_t>(i)];
         if (auto* label = row->GetComponentInChildren<engine::ui::TextLabel>(true))
             label->text = engine::text::ToUpperInvariant(i18n->GetTextIn(language, "^language_name"));
-        if (auto* numbers = row->GetComponent<BtnManager>()) numbers->buttonId = 600 + i;
+        if (auto* numbers = row->GetComponent<BtnManager>()) numbers->buttonId = AsInt(MainSceneButton::FirstLanguage) + i;
         if (i != selected) continue;
         if (auto* b = row->GetComponent<engine::ui::Button>()) b->SetEnabled(false);
         if (auto* image = row->GetComponent<engine::ui::Image>()) image->color = currentLanguageColor;

@@ -16,6 +16,7 @@
 #include "game/play/RoundSounds.h"
 #include "game/play/VersusRace.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -55,8 +56,8 @@ struct OfferButton {
         plate = holder->GetComponent<engine::ui::Image>();
         if (auto* child = holder->FindChild("Image")) icon = child->GetComponent<engine::ui::Image>();
     }
-    void Set(int id, const char* sprite) {
-        if (numbers) numbers->buttonId = id;
+    void Set(MainSceneButton id, const char* sprite) {
+        if (numbers) numbers->buttonId = AsInt(id);
         if (icon) icon->sprite = sprite;
     }
 };
@@ -160,8 +161,8 @@ void MainController::ShowContinueOffer() {
     if (ring) ring->fillAmount = 1.0f;
     OfferButton first(ring);
     OfferButton second(offerSecondImage.Get());
-    first.Set(21, kAdvertOfferSprite);
-    second.Set(22, kCoinOfferSprite);
+    first.Set(MainSceneButton::ContinueByAdvert, kAdvertOfferSprite);
+    second.Set(MainSceneButton::ContinueByCoins, kCoinOfferSprite);
 
     auto* pc = PlayerController::Instance.Get();
     bool video = GlobalHelper::IsRewardedVideoReady();
@@ -171,7 +172,7 @@ void MainController::ShowContinueOffer() {
     if (auto* tintImage = offerTintImage.Get()) tintImage->color = secondOn ? offerTintEnabledColor : offerTintDisabledColor;
     if (!secondOn && !video) {
         // Without a video the first button offers the coin continue; the disabled second shows the advert.
-        first.Set(22, kCoinOfferSprite);
+        first.Set(MainSceneButton::ContinueByCoins, kCoinOfferSprite);
         if (second.icon) second.icon->sprite = kAdvertOfferSprite;
     }
     if (ring) {

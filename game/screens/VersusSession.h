@@ -7,6 +7,10 @@
 
 class VersusSession {
 public:
+    // Values of SessionMode.
+    static constexpr int kQuickMatch = 0;  // matched by the room service
+    static constexpr int kRoomMode = 1;    // in a room of codes
+
     virtual ~VersusSession() = default;
 
     // The race stops: its running value and the session's race flag go to 0.
@@ -40,7 +44,7 @@ class AbsentVersusSession final : public VersusSession {
 public:
     void StopRace() override;
     void ResetVersusRound() override;
-    int SessionMode() const override { return 0; }
+    int SessionMode() const override { return kQuickMatch; }
     void SetSessionMode(int mode) override;
     bool HostsRoom() const override { return false; }
     int PeerCount() const override { return 0; }

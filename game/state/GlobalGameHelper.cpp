@@ -89,9 +89,9 @@ std::string GlobalGameHelper::GetStoreUrl(int) {
     return urls[index];
 }
 
-std::string GlobalGameHelper::GetLocalizedGameName(int language) {
+std::string GlobalGameHelper::GetLocalizedGameName() {
     const auto& config = TavikGlobalConfig::Current();
-    return TavikGlobalConfig::LocalizedText(config.gameNames, config.defaultGameName, language);
+    return TavikGlobalConfig::LocalizedText(config.gameNames, config.defaultGameName);
 }
 
 int GlobalGameHelper::GetVideoRewardCoins() { return TavikGlobalConfig::Current().videoRewardCoins; }

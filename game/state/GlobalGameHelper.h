@@ -80,14 +80,16 @@ public:
     static int HelpPrice(int n) { return n == 0 ? 10 : 100; }
     // Widens the camera on screens narrower than 3:4, up to `tallSize` (or size x 1.624 when tallSize is -1) at
     // the aspect of the tallest phones. Mode 1 works on the field of view, others on the orthographic size; a
-    // size below 0.001 means the camera's own. Returns the size, which is set on the camera only when it changed.
+    // size below 0.001 means the camera's own. Returns the size; on a screen of 3:4 or narrower it is also set on
+    // the camera, every call, whether or not it differs from the camera's; wider screens leave the camera alone.
     static float FitCameraToAspect(float size, float tallSize, int mode);
     // Mode 1 places the main camera at (0, 12, 12) turned to (30, 180, 0) degrees; other modes do nothing.
     static void SetupMainCamera(int mode);
     // The store page link: entry 1 of the configured links on the Android side, entry 0 elsewhere; the empty
     // text when the entry is not configured.
     static std::string GetStoreUrl(int ignored = 0);
-    static std::string GetLocalizedGameName(int language);
+    // The game's name in the current game language, else the default name.
+    static std::string GetLocalizedGameName();
     static int GetVideoRewardCoins();
 
 private:

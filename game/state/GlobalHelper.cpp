@@ -83,7 +83,8 @@ void GlobalHelper::CountPlay() {
 }
 
 bool GlobalHelper::IsApplePlatform() {
-    return engine::platform::PlatformProfile::Current() == engine::platform::Platform::PhoneB;
+    auto platform = engine::platform::PlatformProfile::Current();
+    return platform == engine::platform::Platform::PhoneB || platform == engine::platform::Platform::DesktopB;
 }
 
 std::int64_t GlobalHelper::UnixTimeSeconds() {

@@ -104,6 +104,7 @@ public:
     // One more finished round. The first count of a run phases the interstitial cycle by the play counter.
     static void CountPlay();
     static int GetAdDisabled() { return adDisabled; }
+    // True on the Apple side, phone or desktop.
     static bool IsApplePlatform();
 
     // --- shared utilities ---

@@ -2,26 +2,35 @@
 // The progress file: one 50-byte slot per world at byte offset world x 50, each holding a record's text from the
 // slot's first byte (bytes behind a shorter record keep what they held; zero bytes where the file was shorter).
 // A digest of the whole file, MD5 of the salt followed by the file's bytes, is kept in the stored settings under
-// "LevelDataHash", so a file edited outside the game is noticed at the next start.
+// "LevelDataHash", and again in "<file>.digest" beside the file (see ProgressDigests), so a file edited outside the
+// game is noticed at the next start, while losing the settings alone loses no progress.
 //
 // Progress is never lost to a crash. The object keeps the file's content in memory; a commit first stores the new
 // digest under "LevelDataHash" and the digest of the file still on disk under "LevelDataHashPrev", in one settings
-// transaction, and only then replaces the file atomically. At start a file that matches either digest is
-// accepted (matching the previous one means the last commit was cut off before its rename; the digest is then
-// repaired). A file that matches neither is moved aside to "<file>.bad" and progress starts empty.
+// transaction, then writes the same pair to the digest file, and only then replaces the progress file; each write
+// is atomic. At start a file that matches any digest either place holds is accepted (matching a previous one means
+// the last commit was cut off before its rename), and both places are brought back to its digest. A file that
+// matches none, is not a regular file or is larger than the format allows is moved aside to "<file>.bad" and
+// progress starts empty.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/state/Callback.h"
 #include "game/state/LevelRecord.h"
+#include "game/state/ProgressDigests.h"
 
 class LevelProgressFile {
 public:
     static constexpr const char* kDigestKey = "LevelDataHash";
     static constexpr const char* kPreviousDigestKey = "LevelDataHashPrev";
     static constexpr std::size_t kSlotBytes = 50;
+    // The largest file the format has: a slot for every world that has a record.
+    static constexpr std::size_t kMaxFileBytes = (static_cast<std::size_t>(kMaxRecordWorld) + 1) * kSlotBytes;
+    static constexpr const char* kDigestFileSuffix = ".digest";
+    static std::filesystem::path DigestFileOf(const std::filesystem::path& file);
 
     // Replaces a file atomically; false (with `error` filled) leaves the old file in place.
     using Writer = std::function<bool(const std::filesystem::path&, std::string_view, std::string* error)>;
@@ -34,10 +43,11 @@ public:
     bool IsOpen() const { return open_; }
     const std::filesystem::path& File() const { return file_; }
 
-    // Reads the file and checks it against the stored digests. True when it matches "LevelDataHash", or
-    // "LevelDataHashPrev" (the digest is then repaired); the content read becomes the progress in memory and any
-    // batch of unfinished saves is dropped. On a mismatch with `clearOnMismatch` the file is moved aside, the
-    // progress becomes empty and is committed; false either way.
+    // Reads the file and checks it against the digests. True when it matches "LevelDataHash", or
+    // "LevelDataHashPrev", or either digest of the digest file (both places are then repaired); the content read
+    // becomes the progress in memory and any batch of unfinished saves is dropped. On a mismatch (or a path that
+    // is not a regular file of at most kMaxFileBytes) with `clearOnMismatch` the file is moved aside, the progress
+    // becomes empty and is committed; false either way.
     bool Verify(bool clearOnMismatch);
 
     // The record of `world`; the default for a world without a record, out of range, or whose slot does not
@@ -47,8 +57,8 @@ public:
     // file at once through Commit; without, it waits in memory for the closing Commit of its batch. False when
     // the world is out of range or the commit failed (the change then stays in memory for the next commit).
     bool Save(int world, const LevelRecord& record, bool commit);
-    // Brings the progress in memory to the file, with its digest, as described above. False, with a log line,
-    // when the settings or the file could not be written.
+    // Brings the progress in memory to the file, with its digests, as described above. False, with a log line,
+    // when the settings, the digest file or the file could not be written.
     bool Commit();
 
     // MD5 of the salt followed by `content`, 32 lower-case hexadecimal digits.
@@ -56,13 +66,15 @@ public:
     // The progress as the game knows it: the file's content plus any uncommitted batch.
     const std::string& Content() const { return content_; }
     bool HasUncommittedChanges() const { return uncommitted_; }
-    // Tests put a writer here that fails or stops half-way.
+    // Tests put a writer here that fails or stops half-way. It writes the digest file too.
     void SetWriter(Writer writer) { writer_ = std::move(writer); }
     // Equal in every field; the writers compare by being set.
     bool operator==(const LevelProgressFile&) const = default;
 
 private:
-    void MoveAside();
+    std::optional<ProgressDigests> ReadDigestFile() const;
+    void RepairDigests(const std::string& digest);
+    void MoveAside(const std::string& reason);
 
     std::filesystem::path file_;
     std::string salt_;

@@ -1,6 +1,7 @@
 #include "game/state/TavikGlobalConfig.h"
 
 #include "engine/platform/ScreenSleep.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/state/KeepFirstInstance.h"
 
 const TavikGlobalConfigValues& TavikGlobalConfig::Current() {
@@ -10,7 +11,12 @@ const TavikGlobalConfigValues& TavikGlobalConfig::Current() {
 }
 
 std::string TavikGlobalConfig::LocalizedText(const std::vector<TavikLanguageStrings>& entries,
-                                             const std::string& fallback, int language) {
+                                             const std::string& fallback) {
+    return LocalizedText(entries, fallback, Velmar::CurrentGameLanguage());
+}
+
+std::string TavikGlobalConfig::LocalizedText(const std::vector<TavikLanguageStrings>& entries,
+                                             const std::string& fallback, Velmar::GameLanguage language) {
     for (const auto& entry : entries)
         if (entry.language == language) return entry.txt;
     return fallback;

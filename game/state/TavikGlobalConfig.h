@@ -48,9 +48,11 @@ public:
     static const TavikGlobalConfigValues& Current();
     static int InterstitialPeriod() { return Current().interstitialPeriod; }
 
-    // The txt of the first entry for `language`, else the fallback.
+    // The txt of the first entry for the current game language, else the fallback.
+    static std::string LocalizedText(const std::vector<TavikLanguageStrings>& entries, const std::string& fallback);
+    // The same for `language`.
     static std::string LocalizedText(const std::vector<TavikLanguageStrings>& entries, const std::string& fallback,
-                                     int language);
+                                     Velmar::GameLanguage language);
 
     void Awake() override;
     // Applies the screen sleep time-out once.

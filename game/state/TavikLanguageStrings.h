@@ -2,7 +2,9 @@
 // A text for one language, set in the scenes (game names per language).
 #include <string>
 
+#include "game/state/GameLanguage.h"
+
 struct TavikLanguageStrings {
-    int language = 0;  // a value of the game's language enumeration (0 is the default language)
+    Velmar::GameLanguage language = Velmar::GameLanguage::EN;
     std::string txt;
 };

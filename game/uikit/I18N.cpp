@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/uikit/SystemLanguage.h"
 #include "game/uikit/TextResources.h"
 
@@ -41,6 +42,13 @@ I18N* I18N::Instance() {
     s.held = found;
     found->InitLanguage();
     return found;
+}
+
+void I18N::Awake() {
+    SetGameLanguageSource([] {
+        const I18N* i18n = Instance();
+        return i18n ? i18n->_gameLang : defaultLanguage;
+    });
 }
 
 void I18N::InitLanguage() {

@@ -20,7 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 #include "game/uikit/I18NEvent.h"
 #include "game/uikit/I18NFonts.h"
 #include "game/uikit/LanguageFile.h"
@@ -58,6 +58,10 @@ public:
     static void ResetClassState() { statics_ = I18NStatics{}; }
     // The class-wide state as one value, to compare with a fresh I18NStatics.
     static const I18NStatics& Statics() { return statics_; }
+
+    // Installs the localization as the answer of CurrentGameLanguage: the live instance's language, the default
+    // one while there is none.
+    void Awake() override;
 
     // Reads the translation file and chooses the language: the stored "game_language" when present, else the
     // system language; a stored name that is no language, or any failure of the switch, gives English.

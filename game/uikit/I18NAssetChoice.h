@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 
 namespace Velmar {
 

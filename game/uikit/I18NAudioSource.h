@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 #include "game/uikit/I18NEvent.h"
 #include "game/uikit/I18NSounds.h"
 

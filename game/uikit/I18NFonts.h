@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 
 namespace Velmar {
 

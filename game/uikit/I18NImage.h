@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 #include "game/uikit/I18NEvent.h"
 #include "game/uikit/I18NSprites.h"
 

@@ -18,7 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 #include "game/uikit/I18NEvent.h"
 #include "game/uikit/I18NFonts.h"
 

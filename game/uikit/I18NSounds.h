@@ -2,7 +2,7 @@
 // The clip one language plays in a per-language audio source.
 #include <string>
 
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 
 namespace Velmar {
 

@@ -2,7 +2,7 @@
 // The picture one language shows in a per-language image or sprite.
 #include <string>
 
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 
 namespace Velmar {
 

@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 
 namespace Velmar {
 

@@ -12,7 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "game/screens/BtnManager.h"
+#include "game/screens/IntroSceneCtroller.h"
 #include "game/screens/LoadSceneManager.h"
+#include "game/screens/MainSceneController.h"
 #include "game/uikit/I18N.h"
 #include "content/MainSceneFixture.h"
 #include "game/state/SoundManager.h"
@@ -44,6 +48,7 @@ TEST_F(IntroScene, TheGameStartsHereWithManagersThatStayForTheWholeRun) {
     EXPECT_EQ(helper->gameObject().GetScene(), &E().KeptScene());
     EXPECT_EQ(sound->gameObject().GetScene(), &E().KeptScene());
     EXPECT_FALSE(TavikGlobalConfig::Current().linkUrls.empty());
+    EXPECT_EQ(E().FindComponents<IntroSceneCtroller>().size(), 1u);
 
     WaitForTheHomeScene();
     Frames(1, kDt);
@@ -55,7 +60,20 @@ TEST_F(IntroScene, TheGameStartsHereWithManagersThatStayForTheWholeRun) {
     EXPECT_EQ(E().FindComponents<SoundManager>(true).size(), 1u);
     EXPECT_EQ(E().FindComponents<TavikGlobalConfig>(true).size(), 1u);
     EXPECT_TRUE(MainController::Instance);
+    EXPECT_EQ(E().FindComponents<MainSceneController>().size(), 1u);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+}
+
+TEST_F(IntroScene, TheGameNameFollowsTheChosenLanguage) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kIntroScene));
+    Frames(1, kDt);
+    Velmar::I18N* i18n = Velmar::I18N::Instance();
+    ASSERT_NE(i18n, nullptr);
+    for (auto [language, name] : {std::pair{Velmar::GameLanguage::EN, "Tavik"}, {Velmar::GameLanguage::FR, "Tavik"},
+                                  {Velmar::GameLanguage::RU, "Тавик"}, {Velmar::GameLanguage::ZH_TW, "塔維克"}}) {
+        i18n->SetLanguage(language);
+        EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(), name) << Velmar::GameLanguageName(language);
+    }
 }
 
 TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
@@ -88,6 +106,52 @@ TEST_F(IntroScene, BringsUpTheHomeSceneThroughTheLoadingScreen) {
     // The title follows the language of the new scene's translations.
     Velmar::I18N::Instance()->SetLanguage(Velmar::GameLanguage::FR);
     EXPECT_EQ(title->text, "Chargement…");
+}
+
+// Coming back (target code 5) finds the loading screen kept: nothing loads on, and the intro's menu shows, its
+// buttons carrying the numbers the intro's dispatch acts on, with Play as the way on.
+TEST_F(IntroScene, AReturnShowsTheMenuWithItsWayOn) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kIntroScene));
+    Frames(1, kDt);
+    WaitForTheHomeScene();
+    Frames(1, kDt);
+    ASSERT_EQ(E().ActiveScene().Name(), content::kMainScene);
+
+    BtnManager::LoadSceneByName(BtnManager::kIntroScene);
+    Frames(3, kDt);
+    ASSERT_EQ(E().ActiveScene().Name(), content::kIntroScene);
+    LoadSceneManager* loader = LoadSceneManager::Instance.Get();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->isLoading);
+    EXPECT_FALSE(loader->loadingPanel->ActiveInHierarchy());
+    EXPECT_FALSE(loader->loadedHide->ActiveInHierarchy());
+    engine::SceneObject* canvas = E().FindObject("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetScene(), &E().ActiveScene());
+    struct Wanted {
+        const char* name;
+        int targetCode, buttonId;
+        const char* caption;
+    };
+    for (auto w : {Wanted{"BtnPlay", 1, 0, "Play"}, {"BtnStore", 0, 13, "Store"}, {"BtnWebsite", 0, 2, "Website"},
+                   {"BtnCredits", 0, 3, "Sound credits"}}) {
+        engine::SceneObject* button = canvas->Find(w.name);
+        ASSERT_NE(button, nullptr) << w.name;
+        EXPECT_TRUE(button->ActiveInHierarchy()) << w.name;
+        auto* numbers = button->GetComponent<BtnManager>();
+        ASSERT_NE(numbers, nullptr) << w.name;
+        EXPECT_EQ(numbers->targetCode, w.targetCode) << w.name;
+        EXPECT_EQ(numbers->buttonId, w.buttonId) << w.name;
+        EXPECT_EQ(button->Find("Text")->GetComponent<engine::ui::TextLabel>()->text, w.caption) << w.name;
+    }
+
+    canvas->Find("BtnPlay")->GetComponent<engine::ui::Button>()->Click();
+    Frames(1, kDt);
+    EXPECT_TRUE(loader->isLoading);
+    WaitForTheHomeScene();
+    Frames(1, kDt);
+    EXPECT_EQ(E().ActiveScene().Name(), content::kMainScene);
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
 }
 
 TEST_F(IntroScene, LoadingScreenTemplatesAreWired) {

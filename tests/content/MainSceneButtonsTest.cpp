@@ -13,6 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/state/SoundManager.h"
 
 namespace {
@@ -52,44 +53,44 @@ protected:
 
 TEST_F(MainSceneButtons, EveryButtonCarriesTheNumbersOfItsAction) {
     const std::map<std::string, Numbers> expected = {
-        {"HomePanel/BtnPlay", {2}},
-        {"HomePanel/BtnLevels", {0, 3}},
-        {"HomePanel/BtnCharacters", {0, 2}},
-        {"HomePanel/BtnStore", {0, 4}},
+        {"HomePanel/BtnPlay", {AsInt(MainSceneButton::Play)}},
+        {"HomePanel/BtnLevels", {0, AsInt(TargetCode::LevelScene)}},
+        {"HomePanel/BtnCharacters", {0, AsInt(TargetCode::StickScene)}},
+        {"HomePanel/BtnStore", {0, AsInt(TargetCode::StoreScene)}},
         {"HomePanel/BtnTwoPlayers", {0, 0, MainController::kLobbyKind}},
-        {"HomePanel/BtnSound", {15, 0, -1, 0}},
+        {"HomePanel/BtnSound", {AsInt(MainSceneButton::SoundSwitch), 0, -1, 0}},
         {"HomePanel/BtnLanguage", {0, 0, MainController::kLanguageKind}},
-        {"HomePanel/BtnShare", {12}},
-        {"HomePanel/BtnLeaderboard", {11}},
-        {"HomePanel/BtnSettings", {10}},
-        {"Hud/TopBar/BtnHome", {1}},
-        {"Hud/BtnHint", {50}},
-        {"Hud/HintOffer/BtnHintCoins", {51}},
-        {"Hud/HintOffer/BtnHintVideo", {52}},
-        {"Hud/HintOffer/BtnClose", {50}},
-        {"ContinueOffer/Card/BtnAdvert", {21}},
-        {"ContinueOffer/Card/BtnCoins", {22}},
-        {"ContinueOffer/Card/BtnNoThanks", {20}},
-        {"ResultPanel/Card/BtnAgain", {79}},
-        {"ResultPanel/Card/BtnHome", {1}},
-        {"ResultPanel/Card/BtnShare", {12}},
-        {"ResultPanel/Card/BtnHelp", {49}},
-        {"ResultPanel/Card/BtnCharacters", {0, 2}},
+        {"HomePanel/BtnShare", {AsInt(MainSceneButton::Share)}},
+        {"HomePanel/BtnLeaderboard", {AsInt(MainSceneButton::Leaderboards)}},
+        {"HomePanel/BtnSettings", {AsInt(MainSceneButton::Overlay)}},
+        {"Hud/TopBar/BtnHome", {AsInt(MainSceneButton::Home)}},
+        {"Hud/BtnHint", {AsInt(MainSceneButton::Hint)}},
+        {"Hud/HintOffer/BtnHintCoins", {AsInt(MainSceneButton::HintsForCoins)}},
+        {"Hud/HintOffer/BtnHintVideo", {AsInt(MainSceneButton::HintsByAdvert)}},
+        {"Hud/HintOffer/BtnClose", {AsInt(MainSceneButton::Hint)}},
+        {"ContinueOffer/Card/BtnAdvert", {AsInt(MainSceneButton::ContinueByAdvert)}},
+        {"ContinueOffer/Card/BtnCoins", {AsInt(MainSceneButton::ContinueByCoins)}},
+        {"ContinueOffer/Card/BtnNoThanks", {AsInt(MainSceneButton::NoContinue)}},
+        {"ResultPanel/Card/BtnAgain", {AsInt(MainSceneButton::Restart)}},
+        {"ResultPanel/Card/BtnHome", {AsInt(MainSceneButton::Home)}},
+        {"ResultPanel/Card/BtnShare", {AsInt(MainSceneButton::Share)}},
+        {"ResultPanel/Card/BtnHelp", {AsInt(MainSceneButton::Next)}},
+        {"ResultPanel/Card/BtnCharacters", {0, AsInt(TargetCode::StickScene)}},
         {"OverlayPanel/Card/BtnLanguage", {0, 0, MainController::kLanguageKind}},
-        {"OverlayPanel/Card/BtnRate", {13}},
-        {"OverlayPanel/Card/BtnClose", {0, 0, 100}},
-        {"LanguagePanel/Card/BtnClose", {599}},
-        {"LobbyPanel/Card/BtnQuickMatch", {100}},
-        {"LobbyPanel/Card/BtnRooms", {101}},
+        {"OverlayPanel/Card/BtnRate", {AsInt(MainSceneButton::StorePage)}},
+        {"OverlayPanel/Card/BtnClose", {0, 0, kCloseOverlayPanelKind}},
+        {"LanguagePanel/Card/BtnClose", {AsInt(MainSceneButton::CloseLanguages)}},
+        {"LobbyPanel/Card/BtnQuickMatch", {AsInt(MainSceneButton::QuickMatch)}},
+        {"LobbyPanel/Card/BtnRooms", {AsInt(MainSceneButton::NameEntry)}},
         {"LobbyPanel/Card/BtnBack", {0, 0, MainController::kHomeKind}},
-        {"NameEntryPanel/Card/BtnCreate", {102}},
-        {"NameEntryPanel/Card/BtnJoin", {103}},
+        {"NameEntryPanel/Card/BtnCreate", {AsInt(MainSceneButton::CreateRoom)}},
+        {"NameEntryPanel/Card/BtnJoin", {AsInt(MainSceneButton::JoinRoom)}},
         {"NameEntryPanel/Card/BtnBack", {0, 0, MainController::kLobbyKind}},
-        {"RoomPanel/Card/BtnStart", {105}},
-        {"RoomPanel/Card/BtnInvite", {104}},
-        {"RoomPanel/Card/BtnLeave", {99}},
-        {"HelpPages/RulesPage/BtnOk", {47}},
-        {"HelpPages/LevelHelpPage/BtnClose", {48}},
+        {"RoomPanel/Card/BtnStart", {AsInt(MainSceneButton::StartMatch)}},
+        {"RoomPanel/Card/BtnInvite", {AsInt(MainSceneButton::ShareRoomInvite)}},
+        {"RoomPanel/Card/BtnLeave", {AsInt(MainSceneButton::LeaveRace)}},
+        {"HelpPages/RulesPage/BtnOk", {AsInt(MainSceneButton::RulesToLobby)}},
+        {"HelpPages/LevelHelpPage/BtnClose", {AsInt(MainSceneButton::HideHelp)}},
     };
     Boot();
     for (const auto& [path, numbers] : expected) {
@@ -105,12 +106,12 @@ TEST_F(MainSceneButtons, EveryButtonCarriesTheNumbersOfItsAction) {
 TEST_F(MainSceneButtons, PlayAndHomeFromTheRound) {
     Boot();
     PressOn("HomePanel/BtnPlay");
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
     Tap();
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     PressOn("Hud/TopBar/BtnHome");
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_FALSE(PanelOn(MainController::kHudPanel));
 }
@@ -120,7 +121,7 @@ TEST_F(MainSceneButtons, TheHomeTaglineSendsThePlayerToThePlayButtonAsATapElsewh
     PressOn("HomePanel/Tagline");
     PressOn("HomePanel/Title");
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
-    EXPECT_NE(Mc().gameState, 2);
+    EXPECT_NE(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     using Velmar::GameLanguage;
     for (GameLanguage lang : {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR,
                               GameLanguage::ES, GameLanguage::RU, GameLanguage::JP}) {

@@ -13,6 +13,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/play/GamePackerWorldConfig.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(MainSceneTest, EveryWidgetThePanelsTouchIsThere) {
         EXPECT_NE(holder->GetComponent<BtnManager>(), nullptr);
         EXPECT_NE(holder->FindChild("Image"), nullptr);
     }
-    EXPECT_EQ(mc.offerRing->gameObject().Parent()->GetComponent<BtnManager>()->buttonId, 21);
-    EXPECT_EQ(mc.offerSecondImage->gameObject().Parent()->GetComponent<BtnManager>()->buttonId, 22);
+    EXPECT_EQ(mc.offerRing->gameObject().Parent()->GetComponent<BtnManager>()->buttonId, AsInt(MainSceneButton::ContinueByAdvert));
+    EXPECT_EQ(mc.offerSecondImage->gameObject().Parent()->GetComponent<BtnManager>()->buttonId, AsInt(MainSceneButton::ContinueByCoins));
 }
 
 TEST_F(MainSceneTest, TheFirstWorldsContentAndModeArePlaced) {

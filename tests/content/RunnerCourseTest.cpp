@@ -16,6 +16,7 @@
 #include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "game/play/GameSmashCoinCnf.h"
 
 using namespace runner_test;

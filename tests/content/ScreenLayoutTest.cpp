@@ -10,6 +10,7 @@
 #include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
 #include "engine/ui/Button.h"
+#include "game/screens/BtnManager.h"
 #include "support/LayoutFaults.h"
 
 namespace {
@@ -60,6 +61,16 @@ TEST_P(ScreenLayout, TheLoadingScreenIsWhole) {
     ExpectSound("loading screen", {});
 }
 
+TEST_P(ScreenLayout, TheIntroMenuIsWhole) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kIntroScene));
+    Frames(1);
+    for (int i = 0; i < 600 && (!LoadSceneManager::Instance || LoadSceneManager::Instance->isLoading); ++i) Frames(1);
+    BtnManager::LoadSceneByName(BtnManager::kIntroScene);  // a return shows the menu
+    Frames(3);
+    ASSERT_EQ(E().ActiveScene().Name(), content::kIntroScene);
+    ExpectSound("intro menu", {"Canvas/BtnPlay", "Canvas/BtnStore", "Canvas/BtnWebsite", "Canvas/BtnCredits"});
+}
+
 TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {
     Boot();
     Seconds(1.0f);
@@ -95,12 +106,12 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     Boot();
     Click("HomePanel/BtnPlay");
     Seconds(0.5f);
-    ASSERT_EQ(Mc().gameState, 2) << "the play button did not start a round";
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap) << "the play button did not start a round";
     ASSERT_TRUE(PanelOn(MainController::kModeHelpPanel));
     ExpectSound("round waiting for its first tap", {"Hud/TopBar/BtnHome", "Hud/BtnHint"});
     TapField();
     Seconds(0.5f);
-    ASSERT_EQ(Mc().gameState, 1);
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     ExpectSound("round in progress", {"Hud/TopBar/BtnHome", "Hud/BtnHint"});
 
     Mc().ShowPanel(MainController::kContinueOfferKind);

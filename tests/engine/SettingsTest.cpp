@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 #include "support/TempDir.h"
@@ -149,6 +150,29 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
     EXPECT_FALSE(engine::WriteFileAtomic(dir / "no/such/folder/f.txt", "x", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(engine::ReadWholeFile(dir / "missing").has_value());
+}
+
+TEST(StaleTemporaries, OnlyTheTemporariesOfOtherProcessesGo) {
+    TempDir dir;
+    const std::string own = std::to_string(::getpid());
+    const char* stale[] = {"TavikLevelData.txt.tmp.12345", "settings.db.tmp.1", "LevelWorld_0.txt.tmp.999999"};
+    const std::string kept[] = {"TavikLevelData.txt", "a.txt.tmp." + own, "notes.tmp.abc", "b.tmp.", "c.tmp.+4",
+                                "d.tmp.-4", ".tmp.77", "e.tmp.12x"};
+    for (const char* name : stale) std::ofstream(dir / name) << "x";
+    for (const auto& name : kept) std::ofstream(dir / name) << "x";
+    std::filesystem::create_directories(dir / "folder.tmp.55");
+    std::filesystem::create_directories(dir / "share");
+    std::ofstream(dir / "share" / "f.tmp.66") << "x";
+
+    engine::log::ScopedLogCapture capture;
+    EXPECT_EQ(engine::RemoveStaleTemporaries(dir.Path()), 3);
+    for (const char* name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+        EXPECT_TRUE(capture.Contains(name)) << name;
+    }
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(dir / "folder.tmp.55"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "share" / "f.tmp.66"));
 }
 
 TEST(DataFolderResolve, FollowsXdgThenHome) {

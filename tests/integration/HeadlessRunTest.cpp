@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -40,6 +42,33 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
     }
     auto missing = RunTavik("--headless --input /nonexistent/script.txt --data-dir " + data.Path().string());
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+TEST(HeadlessRun, AnInputThatIsNoScriptFileExitsWithTwoAtOnce) {
+    TempDir data;
+    ASSERT_EQ(::mkfifo((data / "fifo").c_str(), 0600), 0);
+    std::ofstream(data / "huge.txt").close();
+    std::filesystem::resize_file(data / "huge.txt", 17u * 1024u * 1024u);
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", data.Path().string(), "not a regular file"},
+        {"an endless device", "/dev/zero", "not a regular file"},
+        {"a pipe nobody writes to", (data / "fifo").string(), "not a regular file"},
+        {"a script over 16 MiB", (data / "huge.txt").string(), "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A reader that waits for the pipe would be stopped here and fail the case instead of hanging the suite.
+        auto r = RunTavik("--headless --frames 10 --data-dir " + (data / "game").string() + " --input " + c.path,
+                          "timeout 30");
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_TRUE(r.Has("cannot read input script")) << r.output;
+        EXPECT_TRUE(r.Has(c.reason)) << r.output;
+    }
 }
 
 // Play sits in the middle of the home menu at every window shape, so a tap at the middle of the screen asked for

@@ -27,7 +27,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     Boot();
     ASSERT_TRUE(PanelOn(MainController::kHomePanel));
     Pc().StartRound();  // what the play button does
-    ASSERT_EQ(Mc().gameState, 2);
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Pc().levelLabel->text, "00-01");
     EXPECT_EQ(Pc().remainingLabel->text, "550");
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
@@ -39,7 +39,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     // The first tap sends the runner off; the distance it gains counts down the points to go.
     float start = Pc().stick->transform().LocalPosition().z;
     Tap();
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     EXPECT_EQ(Mode().status, 1);
     Seconds(1.0f);
     EXPECT_GT(Pc().stick->transform().LocalPosition().z, start + 1.0f);
@@ -48,7 +48,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     ScoreTheRest();
     EXPECT_EQ(Pc().remainingLabel->text, "0");
     EXPECT_EQ(Pc().roundWon, 1);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
 
     Seconds(1.6f);
     EXPECT_TRUE(PanelOn(MainController::kResultPanel));
@@ -63,7 +63,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     Seconds(0.3f);  // the play button is ready again
     EXPECT_EQ(Mc().startReady, 1);
     Pc().OnResultButton("Restart");
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Pc().roundSerial, 2);
     EXPECT_EQ(PlayerController::level, 1);  // a restart replays the level just won
     EXPECT_EQ(Pc().remainingLabel->text, "550");
@@ -93,8 +93,8 @@ TEST_F(RoundLoop, ARunnerLeftBehindLosesTheRound) {
     Tap();
     // Turned round, the runner keeps its lowest speed away from the course; the camera never moves back.
     Mode().runner->body->SetVelocity({0.0f, 0.0f, -4.0f});
-    for (int i = 0; i < 60 && Mc().gameState == 1; ++i) Seconds(0.5f);
-    EXPECT_EQ(Mc().gameState, -1);
+    for (int i = 0; i < 60 && Mc().gameState == Qarv::RoundPhase::Playing; ++i) Seconds(0.5f);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Pc().roundWon, 0);
     Seconds(1.6f);
     EXPECT_TRUE(PanelOn(MainController::kResultPanel));

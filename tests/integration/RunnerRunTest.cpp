@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
-#include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
@@ -44,6 +46,22 @@ TEST(RunnerRun, AScriptedRunWinsTheFirstLevelAndTheRecordIsSaved) {
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->substr(0, 6), "2,2,0,");
     EXPECT_EQ(StoredInt(data / "settings.db", "TotalLevel"), 1);
+}
+
+TEST(RunnerRun, AWonLevelSurvivesLosingTheSettings) {
+    for (bool garbage : {false, true}) {
+        SCOPED_TRACE(garbage ? "settings overwritten" : "settings deleted");
+        TempDir data;
+        ASSERT_EQ(PlayScript(data, "runner_win_world0_level1.txt").exitCode, 0);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(data / ("settings.db" + std::string(suffix)));
+        if (garbage) std::ofstream(data / "settings.db") << std::string(5000, '#');
+        RunResult r = RunTavik("--headless --frames 60 --data-dir " + data.Path().string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_EQ(engine::ReadWholeFile(data / "TavikLevelData.txt").value_or("").substr(0, 6), "2,2,0,");
+        EXPECT_FALSE(std::filesystem::exists(data / "TavikLevelData.txt.bad")) << r.output;
+        EXPECT_TRUE(r.Has("the digest kept beside it matches")) << r.output;
+    }
 }
 
 TEST(RunnerRun, AScriptedRunIntoADeadlyObjectLosesTheRound) {

@@ -311,13 +311,13 @@ TEST_P(ScreenCapture, EveryScreenOnTheWayThroughALostRound) {
         if (taps++ == 0) {
             walk.TapButton("HomePanel/BtnPlay");
             walk.StepFor(0.05);
-            ASSERT_EQ(Mc().gameState, 2);
+            ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
             walk.Keep("round with its help card");
         } else {
             walk.TapAt(FieldPoint());
             if (taps == 3) {
                 walk.Step();
-                ASSERT_EQ(Mc().gameState, 1);
+                ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
                 walk.Keep("round in progress");
             }
         }

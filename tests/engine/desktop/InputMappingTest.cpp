@@ -6,38 +6,45 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using engine::InputEvent;
 using engine::Key;
 using engine::desktop::MapSdlEvent;
+using engine::desktop::TouchRoute;
 using engine::desktop::WindowMetrics;
 using Type = InputEvent::Type;
 
 const WindowMetrics kPlain{540, 960, 540, 960};
 const WindowMetrics kHighDpi{540, 960, 1080, 1920};
 
-SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y) {
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = type;
+    e.button.which = which;
     e.button.button = button;
     e.button.x = x;
     e.button.y = y;
     return e;
 }
 
-SDL_Event MouseMotion(int x, int y) {
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
     e.motion.x = x;
     e.motion.y = y;
     return e;
 }
 
-SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+constexpr SDL_TouchID kScreen = 4;  // a touch screen's device id
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = kScreen) {
     SDL_Event e{};
     e.type = type;
+    e.tfinger.touchId = device;
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
@@ -100,6 +107,7 @@ struct Case {
     SDL_Event event;
     WindowMetrics metrics;
     std::optional<InputEvent> expected;
+    TouchRoute route = TouchRoute::AsMouse;
 };
 
 TEST(InputMapping, SdlEventsBecomeEngineInputWithBottomLeftPixels) {
@@ -119,14 +127,32 @@ TEST(InputMapping, SdlEventsBecomeEngineInputWithBottomLeftPixels) {
         {"motion is a pointer move", MouseMotion(100, 900), kPlain, Pointer(Type::PointerMove, 100, 60)},
         {"high-DPI motion", MouseMotion(540, 960), kHighDpi, Pointer(Type::PointerMove, 1080, 0)},
         // Touches: normalised window positions to drawable pixels, finger ids kept.
-        {"finger down", Finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f), kHighDpi, Touch(Type::TouchDown, 3, 270, 480)},
-        {"finger motion", Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), kPlain, Touch(Type::TouchMove, 3, 270, 480)},
+        {"finger down", Finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f), kHighDpi, Touch(Type::TouchDown, 3, 270, 480),
+         TouchRoute::AsTouches},
+        {"finger motion", Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), kPlain, Touch(Type::TouchMove, 3, 270, 480),
+         TouchRoute::AsTouches},
         {"finger up at the bottom-right", Finger(SDL_FINGERUP, 0, 1.0f, 1.0f), kPlain,
-         Touch(Type::TouchUp, 0, 540, 0)},
+         Touch(Type::TouchUp, 0, 540, 0), TouchRoute::AsTouches},
         {"a finger slid past the edge stays on the screen", Finger(SDL_FINGERMOTION, 1, 1.3f, -0.2f), kPlain,
-         Touch(Type::TouchMove, 1, 540, 960)},
+         Touch(Type::TouchMove, 1, 540, 960), TouchRoute::AsTouches},
         {"a huge finger id keeps its low bits", Finger(SDL_FINGERDOWN, (SDL_FingerID(1) << 40) | 7, 0, 0), kPlain,
-         Touch(Type::TouchDown, 7, 0, 960)},
+         Touch(Type::TouchDown, 7, 0, 960), TouchRoute::AsTouches},
+        // Each press comes one way only.
+        {"a touch routed as the mouse is not a touch too", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), kPlain,
+         std::nullopt},
+        {"the mouse SDL made from a touch is the primary pointer",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 480, SDL_TOUCH_MOUSEID), kPlain,
+         Pointer(Type::PointerDown, 270, 480)},
+        {"with touches routed as touches the mouse made from one is dropped",
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 480, SDL_TOUCH_MOUSEID), kPlain, std::nullopt,
+         TouchRoute::AsTouches},
+        {"and so is its motion", MouseMotion(270, 480, SDL_TOUCH_MOUSEID), kPlain, std::nullopt,
+         TouchRoute::AsTouches},
+        {"a real mouse still presses with touches routed as touches",
+         MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 270, 480), kPlain, Pointer(Type::PointerUp, 270, 480),
+         TouchRoute::AsTouches},
+        {"a touch SDL made from the mouse is dropped",
+         Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), kPlain, std::nullopt, TouchRoute::AsTouches},
         // Keys.
         {"escape is the back key", KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE), kPlain, KeyIn(Type::KeyDown, Key::Escape)},
         {"the Android back key too", KeyEvent(SDL_KEYUP, SDLK_AC_BACK), kPlain, KeyIn(Type::KeyUp, Key::Escape)},
@@ -150,7 +176,7 @@ TEST(InputMapping, SdlEventsBecomeEngineInputWithBottomLeftPixels) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto got = MapSdlEvent(c.event, c.metrics);
+        auto got = MapSdlEvent(c.event, c.metrics, c.route);
         ASSERT_EQ(got.has_value(), c.expected.has_value());
         if (!got) continue;
         EXPECT_EQ(got->type, c.expected->type);
@@ -160,6 +186,51 @@ TEST(InputMapping, SdlEventsBecomeEngineInputWithBottomLeftPixels) {
         EXPECT_EQ(got->fingerId, c.expected->fingerId);
         EXPECT_EQ(got->key, c.expected->key);
         EXPECT_EQ(got->text, c.expected->text);
+    }
+}
+
+// What SDL queues for one tap: on a touch screen the touch-made mouse motion and press come before the finger
+// (SDL_TOUCH_MOUSEID); with the mouse-touch hint on, a click is followed by a touch made from it
+// (SDL_MOUSE_TOUCHID). Every way, the engine sees one press and one release at the tapped spot.
+TEST(InputMapping, OneTapIsOnePressWhicheverWaySdlReportsIt) {
+    const std::vector<SDL_Event> touchScreenTap = {
+        MouseMotion(135, 240, SDL_TOUCH_MOUSEID),
+        MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 135, 240, SDL_TOUCH_MOUSEID),
+        Finger(SDL_FINGERDOWN, 9, 0.25f, 0.25f),
+        MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 135, 240, SDL_TOUCH_MOUSEID),
+        Finger(SDL_FINGERUP, 9, 0.25f, 0.25f),
+    };
+    const std::vector<SDL_Event> clickWithMadeTouch = {
+        MouseMotion(135, 240),
+        MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 135, 240),
+        Finger(SDL_FINGERDOWN, 0, 0.25f, 0.25f, SDL_MOUSE_TOUCHID),
+        MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 135, 240),
+        Finger(SDL_FINGERUP, 0, 0.25f, 0.25f, SDL_MOUSE_TOUCHID),
+    };
+    struct TapCase {
+        const char* what;
+        const std::vector<SDL_Event>& events;
+        TouchRoute route;
+    };
+    for (const auto& c : {TapCase{"touch screen, touches as the mouse", touchScreenTap, TouchRoute::AsMouse},
+                          TapCase{"touch screen, touches as touches", touchScreenTap, TouchRoute::AsTouches},
+                          TapCase{"click made into a touch too", clickWithMadeTouch, TouchRoute::AsMouse},
+                          TapCase{"click made into a touch, touches as touches", clickWithMadeTouch,
+                                  TouchRoute::AsTouches}}) {
+        SCOPED_TRACE(c.what);
+        int presses = 0, releases = 0;
+        for (const auto& event : c.events) {
+            auto got = MapSdlEvent(event, kPlain, c.route);
+            if (!got) continue;
+            if (got->type == Type::PointerDown || got->type == Type::TouchDown) ++presses;
+            if (got->type == Type::PointerUp || got->type == Type::TouchUp) ++releases;
+            if (got->type != Type::PointerMove) {
+                EXPECT_FLOAT_EQ(got->position.x, 135);
+                EXPECT_FLOAT_EQ(got->position.y, 720);
+            }
+        }
+        EXPECT_EQ(presses, 1);
+        EXPECT_EQ(releases, 1);
     }
 }
 

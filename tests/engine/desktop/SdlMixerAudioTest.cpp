@@ -2,6 +2,7 @@
 #include "engine/desktop/SdlMixerAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,6 +214,64 @@ TEST_P(MixerTest, DroppingTheGamesHandleDoesNotCutAPlayingSound) {
     mixer->StopEffects();
     mixer->StopMusic();
     EXPECT_TRUE(watch.expired());
+}
+
+// Held sounds make no sound: on the device their channels are paused, and the silent clock stands still.
+TEST_P(MixerTest, PausingEverythingHoldsEachSoundWhereItWasAndKeepsTheirOwnPauses) {
+    auto clip = mixer->MakeClip("chime", Tone(0.3, 22050, 1), 1, 22050);
+    auto track = mixer->MakeClip("menu", Tone(0.3, 22050, 1), 1, 22050);
+    ASSERT_TRUE(clip && track);
+    EffectPlay playing = mixer->PlayEffect(clip), ownPause = mixer->PlayEffect(clip);
+    mixer->PauseEffect(ownPause, true);
+    mixer->PlayMusic(track, true);
+    auto channelPaused = [&](int channel) { return withDevice() ? Mix_Paused(channel) != 0 : true; };
+
+    mixer->SetAllPaused(true);
+    EXPECT_TRUE(mixer->AllPaused());
+    EffectPlay startedMeanwhile = mixer->PlayEffect(clip);
+    EXPECT_TRUE(mixer->IsPlaying(startedMeanwhile));
+    // Held far longer than the clip lasts: nothing runs out.
+    if (withDevice()) std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    else now += 60;
+    for (EffectPlay p : {playing, ownPause, startedMeanwhile}) {
+        EXPECT_TRUE(mixer->IsPlaying(p)) << p.channel;
+        EXPECT_TRUE(channelPaused(p.channel)) << p.channel;
+    }
+    EXPECT_TRUE(channelPaused(0));  // the music's channel
+    EXPECT_TRUE(mixer->IsMusicPlaying());
+    EXPECT_FALSE(mixer->IsMusicPaused());
+
+    mixer->SetAllPaused(false);
+    EXPECT_FALSE(mixer->AllPaused());
+    if (withDevice()) {
+        EXPECT_EQ(Mix_Paused(playing.channel), 0);
+        EXPECT_EQ(Mix_Paused(startedMeanwhile.channel), 0);
+        EXPECT_EQ(Mix_Paused(0), 0);
+        EXPECT_NE(Mix_Paused(ownPause.channel), 0);
+    }
+    EXPECT_TRUE(RunsOut(clip->Length(),
+                        [&] { return mixer->IsPlaying(playing) || mixer->IsPlaying(startedMeanwhile); }));
+    EXPECT_TRUE(mixer->IsPlaying(ownPause));  // still paused by its own control
+    EXPECT_TRUE(mixer->IsMusicPlaying());
+}
+
+TEST_P(MixerTest, ClosingStopsEverySoundAndTheMixerOpensAgain) {
+    auto clip = mixer->MakeClip("loop", Tone(0.2, 22050, 1), 1, 22050);
+    mixer->PlayEffect(clip, 1.0f, true);
+    mixer->PlayMusic(clip, true);
+    mixer->SetAllPaused(true);
+    clip.reset();
+    mixer->BeginClose();
+    mixer->Close();
+    mixer->Close();
+    EXPECT_FALSE(mixer->HasDevice());
+    EXPECT_FALSE(mixer->AllPaused());
+    EXPECT_EQ(mixer->PlayingEffectCount(), 0);
+    EXPECT_FALSE(mixer->IsMusicPlaying());
+    if (!withDevice()) return;
+    ASSERT_TRUE(mixer->Open());
+    auto again = mixer->MakeClip("again", Tone(0.2, 22050, 1), 1, 22050);
+    EXPECT_TRUE(mixer->IsPlaying(mixer->PlayEffect(again)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixer, MixerTest, ::testing::Values(true, false),

@@ -26,7 +26,7 @@ protected:
         Pc().blockEvent.Install(mode, [this](BlockManager* a, BlockManager* b, int code) {
             reports.push_back(a->gameObject().Name() + ">" + b->gameObject().Name() + " parted " + std::to_string(code));
         });
-        Mc().gameState = 1;
+        Mc().gameState = Qarv::RoundPhase::Playing;
     }
     // A falling box onto a resting one, each with a block; with `copies` each is its own physical copy.
     BlockManager& Box(const std::string& name, glm::vec3 at, bool dynamic, bool copies, bool trigger = false) {
@@ -82,7 +82,7 @@ TEST_F(BlockReports, NothingIsReportedWithoutTwoBlocksWithPowerInARound) {
 }
 
 TEST_F(BlockReports, CopiesReportTouchesTriggersAndPartingsAlsoAfterTheRound) {
-    Mc().gameState = -1;  // block contacts stop at the round's end; copy contacts do not
+    Mc().gameState = Qarv::RoundPhase::Ended;  // block contacts stop at the round's end; copy contacts do not
     auto& ground = Box("ground", {0, 0, 0}, false, true);
     auto& falling = Box("falling", {0, 1.2f, 0}, true, true);
     Seconds(1.0f);

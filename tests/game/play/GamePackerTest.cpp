@@ -132,7 +132,7 @@ TEST_F(GamePackerTest, TheHelpButtonPlaysLevelOneOfTheHelpsWorldAfterAReload) {
     EXPECT_EQ(Framework().helpCode, 1);
     EXPECT_EQ(Qarv::GamePacker::pendingHelpWorld, -1);
     Frames(1);  // one frame after the mode started, the round starts
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Framework().restarts, 1);
 }
 
@@ -146,7 +146,7 @@ TEST_F(GamePackerTest, TheHelpButtonInTheHelpsOwnWorldReplaysItsFirstLevel) {
     Framework().ContinueToWorld();
     EXPECT_EQ(Record(2), (LevelRecord{1, 9, 1}));
     EXPECT_TRUE(Framework().helpActive);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(PlayerController::level, 1);
     EXPECT_EQ(Framework().restarts, 2);
 }
@@ -189,7 +189,7 @@ TEST_F(GamePackerTest, TheRunnerModesPaidActionSpendsNothing) {
     auto& runner = engine::CreateObject("Runner").AddComponent<Qarv::GameSmashCoin>();
     GlobalHelper::AddCoins(50);
     runner.status = 0;
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Qarv::ControlButton paid{Qarv::GamePacker::kPaidActionCode, 1, {}};
     EXPECT_FALSE(runner.TryPaidAction(paid));
     EXPECT_EQ(runner.OnControlButton(paid), 0);
@@ -206,7 +206,7 @@ TEST_F(GamePackerTest, ADestroyedModeReadsAsNone) {
     engine::log::ScopedLogCapture log;
     Pc().StartRound();
     EXPECT_TRUE(log.Contains("no game mode"));
-    EXPECT_EQ(Mc().gameState, 0);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::BeforeFirstRound);
 }
 
 class TileMoves : public GamePackerTest {

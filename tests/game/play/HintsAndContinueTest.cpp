@@ -96,7 +96,7 @@ TEST_F(Hints, AContinuePlaysOnWithoutHintBlock) {
     int serial = Pc().roundSerial;
     sounds.calls.clear();
     Pc().ContinueRound();
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     EXPECT_EQ(Pc().hintGate, 0);
     EXPECT_EQ(Pc().continuesUsed, 1.0f);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
@@ -109,7 +109,7 @@ TEST_F(Hints, AContinuePlaysOnWithoutHintBlock) {
 
 TEST_F(Hints, ResultCommandsCloseTheOverlayAndReachTheMode) {
     Boot();
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().SetPanelState(MainController::kOverlayPanel);
     Pc().OnResultButton("Skip");
     EXPECT_FALSE(PanelOn(MainController::kOverlayPanel));

@@ -34,29 +34,36 @@ TEST_F(RoundEnd, AWinRecordsProgress) {
         int maxLevel, level, reached, attempts;
         LevelRecord after;
         int totalLevel;
+        int world = 0;
+        bool perWorldBoards = false;  // the world's own leaderboard takes the level, and no total is reported
     };
     const Case cases[] = {
         {"first win at the frontier", 0, 3, 3, 2, {4, 4, 0}, 1},
         {"a replay", 0, 2, 5, 2, {3, 5, 2}, 0},
         {"first win of the world's last level", 100, 100, 100, 0, {1, 101, 1}, 1},
         {"the last level again", 100, 100, 101, 4, {1, 101, 4}, 0},
+        {"first win, per-world boards", 0, 3, 3, 2, {4, 4, 0}, 1, 3, true},
+        {"a replay, per-world boards", 0, 2, 5, 2, {3, 5, 2}, 0, 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshSettings();
-        worlds = {TestWorld(false, c.maxLevel)};
-        SetRecord(0, c.level, c.reached, c.attempts);
+        worlds.assign(static_cast<std::size_t>(c.world) + 1, TestWorld(false, c.maxLevel));
+        SetRecord(c.world, c.level, c.reached, c.attempts);
+        Settings::SetInt(PlayerController::kWorldKey, c.world);
         Boot();
+        Scores().perWorldHighScore = c.perWorldBoards;
         RecordReports();
         PlayRound(true);
-        EXPECT_EQ(Record(0), c.after);
+        ASSERT_EQ(PlayerController::world, c.world);
+        EXPECT_EQ(Record(c.world), c.after);
         EXPECT_EQ(Settings::GetInt("TotalLevel", 0), c.totalLevel);
         EXPECT_EQ(Credits(), 20.0f);
         // The level just won stays the pointer until the next round reads the record.
         EXPECT_EQ(PlayerController::level, c.level);
         std::vector<std::pair<int, int>> expected;
-        if (c.totalLevel > 0) expected.emplace_back(2, 1);
-        expected.emplace_back(1, c.level);
+        if (c.totalLevel > 0 && !c.perWorldBoards) expected.emplace_back(2, 1);
+        expected.emplace_back(c.perWorldBoards ? c.world : 1, c.level);
         EXPECT_EQ(reports, expected);
         Seconds(1.6f);
         EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
@@ -85,7 +92,7 @@ TEST_F(RoundEnd, ALossRecordsNoProgressAndEarnsTwoCredits) {
     EXPECT_EQ(Record(0), (LevelRecord{3, 3, 1}));
     EXPECT_EQ(Credits(), 2.0f);
     EXPECT_EQ(sounds.Count("fail always"), 1);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Mc().startReady, 0);
 }
 
@@ -188,7 +195,7 @@ TEST_F(RoundEnd, ARoundEndOfAnOldRoundOpensNoPanel) {
         {"a continue", [](PlayerController& pc, MainController&) { pc.ContinueRound(); }, -1, 1},
         {"the home menu",
          [](PlayerController&, MainController& mc) {
-             mc.gameState = -1;
+             mc.gameState = Qarv::RoundPhase::Ended;
              mc.ShowPanel(MainController::kHomeKind);
          },
          MainController::kHomeKind, -1},
@@ -218,7 +225,7 @@ TEST_F(RoundEnd, AFailedRoundFileWriteIsLoggedAndTheRoundGoesOn) {
     Seconds(1.6f);
     EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
     Pc().OnResultButton("Restart");
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Mode().restarts, 2);
 }
 
@@ -254,7 +261,7 @@ TEST_F(RoundEnd, TheStickLostBehindTheCameraEndsTheRound) {
     Pc().followCamera->transform().SetPosition({0, 0, 20});
     stick->transform().SetLocalPosition({0, 0, 6.5f});
     Pc().FollowStickCamera(true);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Credits(), 2.0f);
 }
 

@@ -26,6 +26,7 @@
 #include "game/play/VersusRace.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/MainController.h"
+#include "game/screens/MainSceneController.h"
 #include "game/state/StateFixture.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/TextResources.h"
@@ -275,5 +276,6 @@ private:
             root.AddComponent<engine::ui::RectTransform>();
             root.AddComponent<engine::ui::TextLabel>();
         });
+        engine::CreateObject("MainSceneController").AddComponent<MainSceneController>();
     }
 };

@@ -109,14 +109,14 @@ TEST_F(RoundStart, RefusedWhileARoundRunsOrBeforeTheRoundReadyFlag) {
         Pc().StartRound();
         EXPECT_EQ(Mode().restarts, 0) << "state " << state;
     }
-    Mc().gameState = -1;
+    Mc().gameState = Qarv::RoundPhase::Ended;
     Mc().startReady = 0;
     Pc().StartRound();
     EXPECT_EQ(Mode().restarts, 0);
     Mc().startReady = 1;
     Pc().StartRound();
     EXPECT_EQ(Mode().restarts, 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Mc().startReady, 0);
     EXPECT_EQ(Mc().lastPanelKind, -1);
     EXPECT_TRUE(PanelOn(MainController::kRoundLayerPanel));
@@ -130,9 +130,9 @@ TEST_F(RoundStart, TheFirstTapStartsPlayAndTheMusic) {
     Pc().StartRound();
     sounds.calls.clear();
     Frames(3);
-    EXPECT_EQ(Mc().gameState, 2);  // waiting: nothing but a tap starts it
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);  // waiting: nothing but a tap starts it
     Tap();
-    EXPECT_EQ(Mc().gameState, 1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     EXPECT_EQ(sounds.calls, (std::vector<std::string>{"stop", "play level loop"}));
     Tap();  // later taps change nothing
     EXPECT_EQ(sounds.calls.size(), 2u);
@@ -155,7 +155,7 @@ TEST_F(RoundStart, ARestartFromAFinishedRoundStartsANewOneWithinTheLevelCap) {
     EXPECT_EQ(PlayerController::level, 100);
     EXPECT_EQ(PlayerController::targetScore, 30);
     EXPECT_EQ(Remaining(), "30");
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
     EXPECT_EQ(Mode().restarts, 2);
     EXPECT_FALSE(PanelOn(MainController::kResultPanel));
@@ -230,7 +230,7 @@ TEST_F(RoundStart, WithoutWorldOrModeNoRoundStarts) {
         Boot();
         Pc().StartRound();
         EXPECT_TRUE(log.Contains(c.log));
-        EXPECT_EQ(Mc().gameState, 0);
+        EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::BeforeFirstRound);
         EXPECT_TRUE(PanelOn(MainController::kHomePanel));
         Restart();
         ResetClassWideState();
@@ -247,7 +247,7 @@ TEST_F(RoundStart, ADueGiftIsShownFirstExceptInTwoPlayerPlay) {
     Pc().StartRound();
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(Mode().restarts, 1);
-    Mc().gameState = -1;
+    Mc().gameState = Qarv::RoundPhase::Ended;
     Mc().startReady = 1;
     Pc().versusMode = 0;
     Pc().StartRound();  // the gift answers once: this start gives way to it

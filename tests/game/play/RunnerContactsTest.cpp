@@ -149,7 +149,7 @@ TEST_F(RunnerContacts, TheDeadlyObjectEndsTheRoundOnceAndTapsDoNothingAfter) {
     Body().SetVelocity({0.0f, 0.0f, 6.0f});
     Touch(deadly, false);
     EXPECT_EQ(Runner().status, -1);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Body().Velocity(), glm::vec3(0.0f));
     EXPECT_FALSE(RunnerBlock().trail->emitting);
     EXPECT_EQ(sounds.Count("fail always"), 1);
@@ -176,7 +176,7 @@ TEST_F(RunnerContacts, OnlyTheRunnerInARoundCounts) {
     Touch(other);
     EXPECT_EQ(Scores().GetScore(), afterWaiting);
     RunnerBlock().power = 0;
-    Mc().gameState = 0;
+    Mc().gameState = Qarv::RoundPhase::BeforeFirstRound;
     Touch(other);
     EXPECT_EQ(Scores().GetScore(), afterWaiting);
 }

@@ -40,7 +40,7 @@ TEST_F(RunnerCourse, OneLevelSeedBuildsTheSameCourseEveryTime) {
     // The course of world 0, level 3, pinned: a change of a key text, of a draw's range or of the order of the
     // draws changes every level a player has played, and is made on purpose, with this value.
     EXPECT_EQ(XxHash32(0).HashText(first), 0x789C8FA2u) << first;
-    Mc().gameState = -1;
+    Mc().gameState = Qarv::RoundPhase::Ended;
     Mc().startReady = 1;
     Pc().StartRound();
     EXPECT_EQ(Describe(), first);
@@ -53,7 +53,7 @@ TEST_F(RunnerCourse, OneLevelSeedBuildsTheSameCourseEveryTime) {
 TEST_F(RunnerCourse, AnArcadeRoundDiffersFromTheLast) {
     StartRunnerRound(1);
     std::string first = Describe();
-    Mc().gameState = -1;
+    Mc().gameState = Qarv::RoundPhase::Ended;
     Mc().startReady = 1;
     Pc().StartRound();
     EXPECT_NE(Describe(), first);
@@ -67,13 +67,13 @@ TEST_F(RunnerCourse, TwoPlayersRaceOneCourseWithoutATarget) {
     Pc().StartRound();
     EXPECT_EQ(PlayerController::targetScore, 0);
     std::string first = Describe();
-    Mc().gameState = -1;
+    Mc().gameState = Qarv::RoundPhase::Ended;
     Mc().startReady = 1;
     Pc().StartRound();
     EXPECT_EQ(Describe(), first) << "no random part in the keys of a race";
     // A level world in a race has no target either.
     Pc().versusMode = 1;
-    Mc().gameState = -1;
+    Mc().gameState = Qarv::RoundPhase::Ended;
     Mc().startReady = 1;
     Pc().worldConfig->worlds[1].isArcadeMode = false;
     Pc().currentWorld = Pc().worldConfig->worlds[1];

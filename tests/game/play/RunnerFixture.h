@@ -174,7 +174,7 @@ protected:
     void StartRunnerRound(int world = 0, int level = 1) {
         BootRunner(world, level);
         Pc().StartRound();
-        ASSERT_EQ(Mc().gameState, 2);
+        ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
         ASSERT_EQ(Runner().status, 0);
     }
     // A tap on the scene: press this frame, release the next.

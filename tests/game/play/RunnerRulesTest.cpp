@@ -15,7 +15,7 @@ protected:
         SegmentAt(0).segment->SetActive(false);
         TapField();
         ASSERT_EQ(Runner().status, 1);
-        ASSERT_EQ(Mc().gameState, 1);
+        ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
     }
     engine::Transform& T() { return RunnerBlock().transform(); }
 };

@@ -102,24 +102,28 @@ TEST_F(StickChoice, AStickWithoutTemplateFallsBackToStickZero) {
     EXPECT_TRUE(log.Contains("missing stick template 3rd/Stick/Stick_57"));
 }
 
+// Within the slack the camera stays where it is; beyond it, it is put on the lane's axis (x and y 0): ahead of
+// a stick that ran away, or where it stood over one that fell behind.
 TEST_F(StickChoice, TheCameraFollowsTheStickWithSlack) {
     struct Case {
-        float camera, stick, after;
+        float camera, stick;
+        glm::vec3 after;
     };
     Boot();
     Pc().StartRound();
     Tap();
     engine::SceneObject* stick = Pc().SpawnStick();
     auto& camera = *Pc().followCamera;
-    for (auto c : {Case{0, 2, 0}, {0, 3, 0}, {0, 5, 2}, {10, 6, 10}, {10, 8, 10}}) {
+    for (auto c : {Case{0, 2, {1, 2, 0}}, {0, 3, {1, 2, 0}}, {0, 5, {0, 0, 2}}, {10, 6, {0, 0, 10}},
+                   {10, 8, {1, 2, 10}}}) {
         camera.transform().SetPosition({1, 2, c.camera});
         stick->transform().SetLocalPosition({0, 0, c.stick});
         Pc().FollowStickCamera(true);
-        EXPECT_EQ(camera.transform().Position().z, c.after) << c.camera << " " << c.stick;
+        EXPECT_EQ(camera.transform().Position(), c.after) << c.camera << " " << c.stick;
     }
     Pc().FollowStickCamera(false);
     EXPECT_EQ(camera.transform().Position(), glm::vec3(0.0f));
-    EXPECT_EQ(Mc().gameState, 1);  // never far enough behind to end the round
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);  // never far enough behind to end the round
 }
 
 }  // namespace

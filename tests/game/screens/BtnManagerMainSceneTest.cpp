@@ -29,17 +29,17 @@ TEST_F(MainSceneButtons, HomeAndPlay) {
     BootWithSound();
     Pc().StartRound();
     Tap();
-    ASSERT_EQ(Mc().gameState, 1);
-    BtnManager& home = Press("BtnHome", 1);
-    EXPECT_EQ(Mc().gameState, -1);
+    ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
+    BtnManager& home = Press("BtnHome", MainSceneButton::Home);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_FALSE(PanelOn(MainController::kHudPanel));
     EXPECT_EQ(Mc().startReady, 1);
 
     int serial = Pc().roundSerial;
-    BtnManager& play = Press("BtnPlay", 2);
+    BtnManager& play = Press("BtnPlay", MainSceneButton::Play);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
 
     // Between a round's end and the result panel's re-arming the play button starts nothing.
@@ -47,7 +47,7 @@ TEST_F(MainSceneButtons, HomeAndPlay) {
     Mc().startReady = 0;
     Click(play);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
 }
 
 TEST_F(MainSceneButtons, AgainRestartsTheLevelFromTheResult) {
@@ -58,9 +58,9 @@ TEST_F(MainSceneButtons, AgainRestartsTheLevelFromTheResult) {
     Seconds(1.6f);
     ASSERT_TRUE(PanelOn(MainController::kResultPanel));
     int serial = Pc().roundSerial;
-    Press("BtnAgain", 79);
+    Press("BtnAgain", MainSceneButton::Restart);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_FALSE(PanelOn(MainController::kResultPanel));
     EXPECT_TRUE(PanelOn(MainController::kHudPanel));
 }
@@ -68,7 +68,7 @@ TEST_F(MainSceneButtons, AgainRestartsTheLevelFromTheResult) {
 TEST_F(MainSceneButtons, NoThanksShowsTheResult) {
     BootWithSound();
     OpenContinueOffer(50);
-    Press("BtnNoThanks", 20);
+    Press("BtnNoThanks", MainSceneButton::NoContinue);
     EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
     EXPECT_TRUE(PanelOn(MainController::kResultPanel));
     EXPECT_FALSE(PanelOn(MainController::kContinueOfferPanel));
@@ -92,16 +92,16 @@ TEST_F(MainSceneButtons, ContinueByCoinsSpendsThePriceOnlyForAContinue) {
         SCOPED_TRACE(c.name);
         BootWithSound();
         OpenContinueOffer(c.coins);
-        if (c.playingAlready) Mc().gameState = 1;
+        if (c.playingAlready) Mc().gameState = Qarv::RoundPhase::Playing;
         int continues = Mode().continues;
         // Without a video the first button of the offer is the coin continue.
         BtnManager& coins = OfferButton(Mc().offerRing.Get());
-        ASSERT_EQ(coins.buttonId, 22);
+        ASSERT_EQ(coins.buttonId, AsInt(MainSceneButton::ContinueByCoins));
         Click(coins);
         EXPECT_EQ(Mode().continues, continues + (c.continues ? 1 : 0));
         EXPECT_EQ(GlobalHelper::GetCoins(), c.coinsAfter);
         if (c.continues) {
-            EXPECT_EQ(Mc().gameState, 1);
+            EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
             Seconds(6.0f);  // the stopped countdown shows no result over the continued round
             EXPECT_FALSE(PanelOn(MainController::kResultPanel));
             EXPECT_TRUE(PanelOn(MainController::kHudPanel));
@@ -131,7 +131,7 @@ TEST_F(MainSceneButtons, ContinueByAdvertShowsAVideoOrEndsTheOffer) {
         if (!c.serviceThere) ButtonServices::showRewardedVideo = nullptr;
         OpenContinueOffer(0);
         BtnManager& advert = OfferButton(Mc().offerRing.Get());
-        advert.buttonId = 21;  // the offer renumbers it without a video; the press is what is tested here
+        advert.buttonId = AsInt(MainSceneButton::ContinueByAdvert);  // the offer renumbers it without a video; the press is what is tested here
         videos.clear();
         Click(advert);
         EXPECT_EQ(videos, c.shown ? std::vector<int>{0} : std::vector<int>{});
@@ -150,17 +150,17 @@ TEST_F(MainSceneButtons, ContinueByAdvertShowsAVideoOrEndsTheOffer) {
 
 TEST_F(MainSceneButtons, OverlayOpensOverTheHomeMenuAndClosesOntoIt) {
     BootWithSound();
-    Press("BtnSettings", 10);
+    Press("BtnSettings", MainSceneButton::Overlay);
     EXPECT_TRUE(PanelOn(MainController::kOverlayPanel));
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_EQ(Mc().lastPanelKind, MainController::kHomeKind);
-    Press("BtnClose", 0, 0, 100);
+    Press("BtnClose", 0, 0, kCloseOverlayPanelKind);
     EXPECT_FALSE(PanelOn(MainController::kOverlayPanel));
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_FALSE(PanelOn(MainController::kRoundLayerPanel));
 
     // Over a continued round nothing named is covered: closing puts the round's panels back.
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kOverlayKind);
     BtnManager::CloseOverlay();
     EXPECT_FALSE(PanelOn(MainController::kOverlayPanel));
@@ -176,16 +176,16 @@ TEST_F(MainSceneButtons, PanelKindsOpenTheirPanelsAndLeaveOrStopTwoPlayerPlay) {
     EXPECT_EQ(Pc().versusMode, 0);
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
 
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Press("BtnTwoPlayers", 0, 0, MainController::kLobbyKind);
     EXPECT_EQ(session.calls, std::vector<std::string>{"stop race"});
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Mc().lastPanelKind, MainController::kLobbyKind);
 
     // A panel kind wins over the id the button also carries.
-    Press("BtnRoom", 2, 0, MainController::kRoomKind);
+    Press("BtnRoom", MainSceneButton::Play, 0, MainController::kRoomKind);
     EXPECT_TRUE(PanelOn(MainController::kRoomPanel));
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
 }
 
 TEST_F(MainSceneButtons, TheSoundSwitchCyclesAndShowsItsState) {
@@ -206,7 +206,7 @@ TEST_F(MainSceneButtons, TheSoundSwitchCyclesAndShowsItsState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.musicMode);
         BootWithSound(c.musicMode);
-        BtnManager& sound = MakeButton("BtnSound", 15);
+        BtnManager& sound = MakeButton("BtnSound", MainSceneButton::SoundSwitch);
         sound.soundMode = 0;
         auto& icon = engine::CreateObject("Image", &sound.gameObject()).AddComponent<engine::ui::Image>();
         Frames(1);
@@ -240,7 +240,7 @@ TEST_F(MainSceneButtons, TheLanguageListOffersEveryLanguageOfTheFile) {
     const char* names[] = {"ENGLISH", "ZHONGWEN", "POLSKI", "DEUTSCH"};
     for (int i = 0; i < 4; ++i) {
         engine::SceneObject* row = rows.Child(i);
-        EXPECT_EQ(row->GetComponent<BtnManager>()->buttonId, 600 + i);
+        EXPECT_EQ(row->GetComponent<BtnManager>()->buttonId, AsInt(MainSceneButton::FirstLanguage) + i);
         EXPECT_EQ(row->FindChild("Text")->GetComponent<engine::ui::TextLabel>()->text, names[i]);
         EXPECT_EQ(row->GetComponent<engine::ui::Button>()->Enabled(), i != 0) << "the current language is not offered";
     }
@@ -257,7 +257,7 @@ TEST_F(MainSceneButtons, TheLanguageListOffersEveryLanguageOfTheFile) {
     Frames(1);
     ASSERT_EQ(rows.ChildCount(), 4);
     EXPECT_FALSE(rows.Child(3)->GetComponent<engine::ui::Button>()->Enabled());
-    Press("BtnClose", 599);
+    Press("BtnClose", MainSceneButton::CloseLanguages);
     EXPECT_FALSE(PanelOn(MainController::kLanguagePanel));
     EXPECT_EQ(Velmar::I18N::Instance()->_gameLang, Velmar::GameLanguage::DE);
 }
@@ -275,42 +275,42 @@ TEST_F(MainSceneButtons, ALanguageRowBeyondTheFilesLanguagesDoesNothing) {
 
 TEST_F(MainSceneButtons, LeaderboardsShareAndTheStorePage) {
     BootWithSound();
-    Press("BtnLeaderboard", 11);
+    Press("BtnLeaderboard", MainSceneButton::Leaderboards);
     EXPECT_EQ(games.leaderboards, 1);
-    Press("BtnShare", 12);
+    Press("BtnShare", MainSceneButton::Share);
     EXPECT_EQ(GlobalHelper::screenshotRequest, 1);
-    Press("BtnRate", 13);
+    Press("BtnRate", MainSceneButton::StorePage);
     EXPECT_EQ(links.opened, std::vector<std::string>{"https://store.test/tavik"});
     TavikGlobalConfig::Instance->storeUrls.clear();
-    Press("BtnRate", 13);  // no store page configured: nothing opens
+    Press("BtnRate", MainSceneButton::StorePage);  // no store page configured: nothing opens
     EXPECT_EQ(links.opened.size(), 1u);
 }
 
 TEST_F(MainSceneButtons, HelpPagesAndNext) {
     BootWithSound();
     Mc().ShowHelpPage(1);
-    Press("BtnClose", 48);
+    Press("BtnClose", MainSceneButton::HideHelp);
     EXPECT_FALSE(Mc().helpRoot->ActiveSelf());
     Settings::SetInt(MainController::kP2PRuleReadKey, 1);
     Mc().ShowHelpPage(0);
-    Press("BtnOk", 47);
+    Press("BtnOk", MainSceneButton::RulesToLobby);
     EXPECT_FALSE(Mc().helpRoot->ActiveSelf());
     EXPECT_TRUE(PanelOn(MainController::kLobbyPanel));
 
     // A running mode plays its help again from level 1 of this world.
     Pc().helpStep = 3;
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Mc().startReady = 0;
     int serial = Pc().roundSerial;
-    Press("BtnHelp", 49);
+    Press("BtnHelp", MainSceneButton::Next);
     EXPECT_TRUE(Mode().helpActive);
     EXPECT_EQ(Pc().roundSerial, serial + 1);
-    EXPECT_EQ(Mc().gameState, 2);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
 
     // A help of another world is played there: the main scene comes again, in that world.
     Mode().helpCode = -11;
-    Mc().gameState = 1;
-    Press("BtnHelp", 49);
+    Mc().gameState = Qarv::RoundPhase::Playing;
+    Press("BtnHelp", MainSceneButton::Next);
     EXPECT_EQ(Settings::GetInt("World", 0), 1);
     EXPECT_EQ(Qarv::GamePacker::pendingHelpWorld, 1);
     EXPECT_EQ(E().ActiveScene().Name(), "MainScene");
@@ -320,18 +320,18 @@ TEST_F(MainSceneButtons, HelpPagesAndNext) {
     // needs a mode to start).
     Qarv::GamePacker::currentMode.Reset();
     Pc().helpStep = 3;
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Mc().startReady = 0;
-    Press("BtnHelp", 49);
+    Press("BtnHelp", MainSceneButton::Next);
     EXPECT_EQ(Pc().helpStep, 0);
-    EXPECT_EQ(Mc().gameState, -1);
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
     EXPECT_EQ(Mc().startReady, 1);
 }
 
 TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
     struct Case {
         const char* name;
-        int id;
+        MainSceneButton id;
         int mode;
         bool host;
         int peers;
@@ -340,20 +340,20 @@ TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
         int panel;  // the panel index shown after, or -1
     };
     const Case cases[] = {
-        {"play a race round", 2, 0, false, 0, 1, {"reset round"}, -1},
-        {"play as the room's host", 2, 1, true, 1, 1, {"reset room"}, -1},
-        {"play as a guest", 2, 1, false, 1, 1, {"enter room"}, -1},
-        {"back to the lobby", 98, 1, false, 0, 1, {"mode 0"}, MainController::kLobbyPanel},
-        {"leave a matched race", 99, 0, false, 1, 1, {"stop race"}, MainController::kLobbyPanel},
-        {"leave an empty room", 99, 1, false, 0, 1, {"stop race", "mode 0"}, MainController::kLobbyPanel},
-        {"leave as the host", 99, 1, true, 1, 1, {"stop race"}, MainController::kRoomPanel},
-        {"leave as a guest", 99, 1, false, 1, 1, {"stop race", "send -10 to -1", "mode 0"},
+        {"play a race round", MainSceneButton::Play, 0, false, 0, 1, {"reset round"}, -1},
+        {"play as the room's host", MainSceneButton::Play, 1, true, 1, 1, {"reset room"}, -1},
+        {"play as a guest", MainSceneButton::Play, 1, false, 1, 1, {"enter room"}, -1},
+        {"back to the lobby", MainSceneButton::VersusLobby, 1, false, 0, 1, {"mode 0"}, MainController::kLobbyPanel},
+        {"leave a matched race", MainSceneButton::LeaveRace, 0, false, 1, 1, {"stop race"}, MainController::kLobbyPanel},
+        {"leave an empty room", MainSceneButton::LeaveRace, 1, false, 0, 1, {"stop race", "mode 0"}, MainController::kLobbyPanel},
+        {"leave as the host", MainSceneButton::LeaveRace, 1, true, 1, 1, {"stop race"}, MainController::kRoomPanel},
+        {"leave as a guest", MainSceneButton::LeaveRace, 1, false, 1, 1, {"stop race", "send -10 to -1", "mode 0"},
          MainController::kLobbyPanel},
-        {"quick match", 100, 0, false, 0, 0, {"reset round"}, -1},
-        {"create a room", 102, 0, false, 0, 0, {"create room"}, MainController::kRoomPanel},
-        {"join a room", 103, 0, false, 0, 0, {"join room"}, -1},
-        {"invite", 104, 0, false, 0, 0, {"share invite"}, -1},
-        {"start the match", 105, 0, false, 0, 0, {"start match"}, -1},
+        {"quick match", MainSceneButton::QuickMatch, 0, false, 0, 0, {"reset round"}, -1},
+        {"create a room", MainSceneButton::CreateRoom, 0, false, 0, 0, {"create room"}, MainController::kRoomPanel},
+        {"join a room", MainSceneButton::JoinRoom, 0, false, 0, 0, {"join room"}, -1},
+        {"invite", MainSceneButton::ShareRoomInvite, 0, false, 0, 0, {"share invite"}, -1},
+        {"start the match", MainSceneButton::StartMatch, 0, false, 0, 0, {"start match"}, -1},
     };
     Settings::SetInt(MainController::kP2PRuleReadKey, 1);
     BootWithSound();
@@ -364,14 +364,14 @@ TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
         session.host = c.host;
         session.peers = c.peers;
         Pc().versusMode = c.versusBefore;
-        Mc().gameState = 0;
+        Mc().gameState = Qarv::RoundPhase::BeforeFirstRound;
         Mc().startReady = 1;
         Press("BtnVersus", c.id);
         EXPECT_EQ(session.calls, c.calls);
         if (c.panel >= 0) {
             EXPECT_TRUE(PanelOn(c.panel));
         }
-        if (c.id == 100) {
+        if (c.id == MainSceneButton::QuickMatch) {
             EXPECT_EQ(Pc().versusMode, 1);
         }
     }
@@ -380,12 +380,12 @@ TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
     session = RecordingSession{};
     session.room = "4711";
     Pc().versusMode = 0;
-    Press("BtnRooms", 101);
+    Press("BtnRooms", MainSceneButton::NameEntry);
     EXPECT_EQ(Pc().versusMode, 1);
     EXPECT_EQ(session.calls, std::vector<std::string>{"room label 4711"});
     EXPECT_TRUE(PanelOn(MainController::kNameEntryPanel));
     session = RecordingSession{};
-    Press("BtnRooms", 101);
+    Press("BtnRooms", MainSceneButton::NameEntry);
     EXPECT_TRUE(session.calls.empty());
 }
 
@@ -398,7 +398,7 @@ TEST_F(MainSceneButtons, AHintFreeOnTheFirstLevelsThenSkip) {
     Pc().ContinueRound();  // hints open after a continue
     ASSERT_EQ(PlayerController::level, 3);
     BtnManager& hint = *Pc().hintButton->gameObject().GetComponent<BtnManager>();
-    hint.buttonId = 50;
+    hint.buttonId = AsInt(MainSceneButton::Hint);
     int clicks = Clicks();
     Click(hint);
     EXPECT_EQ(Mode().commands, std::vector<std::string>{"Hint"});
@@ -421,9 +421,9 @@ TEST_F(MainSceneButtons, WithoutHintsTheHintOfferOpensAndClosesAgain) {
     LoseRound();
     Pc().ContinueRound();
     BtnManager& hint = *Pc().hintButton->gameObject().GetComponent<BtnManager>();
-    hint.buttonId = 50;
-    auto& coinsOffer = MakeButton("BtnHintCoins", 51, 0, -1, Pc().hintOfferPanel.Get());
-    auto& videoOffer = MakeButton("BtnHintVideo", 52, 0, -1, Pc().hintOfferPanel.Get());
+    hint.buttonId = AsInt(MainSceneButton::Hint);
+    auto& coinsOffer = MakeButton("BtnHintCoins", MainSceneButton::HintsForCoins, 0, -1, Pc().hintOfferPanel.Get());
+    auto& videoOffer = MakeButton("BtnHintVideo", MainSceneButton::HintsByAdvert, 0, -1, Pc().hintOfferPanel.Get());
     Mc().hintLackColor = {1, 0, 0, 1};
     Mc().hintColors = {{0, 0, 1, 1}, {0, 1, 0, 1}};
     Frames(1);
@@ -465,7 +465,7 @@ TEST_F(MainSceneButtons, NoHintBeforeAContinue) {
     Pc().StartRound();
     Tap();
     BtnManager& hint = *Pc().hintButton->gameObject().GetComponent<BtnManager>();
-    hint.buttonId = 50;
+    hint.buttonId = AsInt(MainSceneButton::Hint);
     Click(hint);
     EXPECT_TRUE(Mode().commands.empty());
     EXPECT_EQ(Record(0)[1], 3);
@@ -478,7 +478,7 @@ TEST_F(MainSceneButtons, SoundModesDecideTheClickAndTheReward) {
     };
     BootWithSound();
     for (auto c : {Case{1, 1, 0}, {2, 1, 0}, {-1, 0, 1}, {0, 0, 0}}) {
-        BtnManager& b = MakeButton("BtnSpare", 80);
+        BtnManager& b = MakeButton("BtnSpare", MainSceneButton::Spare);
         b.soundMode = c.soundMode;
         Frames(1);
         int clicks = Clicks(), rewards = Rewards();

@@ -33,9 +33,9 @@ TEST_F(SceneButtons, TargetCodesOneToFiveSwitchScenesWhateverTheId) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(E().LoadSceneNow("MainScene"));
         Frames(1);
-        Mc().gameState = 1;
+        Mc().gameState = Qarv::RoundPhase::Playing;
         engine::log::ScopedLogCapture log;
-        Press("BtnGo", 1, code);  // id 1 would go home; the code decides first
+        Press("BtnGo", MainSceneButton::Home, code);  // id 1 would go home; the code decides first
         EXPECT_EQ(Active(), scenes[code - 1]);
         EXPECT_TRUE(log.Contains(std::string("switching to ") + scenes[code - 1]));
     }
@@ -46,42 +46,42 @@ TEST_F(SceneButtons, TargetCodesOneToFiveSwitchScenesWhateverTheId) {
 TEST_F(SceneButtons, OtherTargetCodesDoNothingOrRemoveObjectsOrFallToTheId) {
     BootWithSound();
     for (int code : {6, 50, 99}) {
-        Mc().gameState = 1;
-        Press("BtnNothing", 1, code);
-        EXPECT_EQ(Mc().gameState, 1) << code;
+        Mc().gameState = Qarv::RoundPhase::Playing;
+        Press("BtnNothing", MainSceneButton::Home, code);
+        EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing) << code;
         EXPECT_EQ(Active(), "MainScene") << code;
     }
 
-    BtnManager& gone = MakeButton("BtnSelf", 1, -99);
+    BtnManager& gone = MakeButton("BtnSelf", MainSceneButton::Home, TargetCode::DestroySelf);
     engine::Ref<engine::SceneObject> self(&gone.gameObject());
     Frames(1);
     Click(gone);
     EXPECT_FALSE(self);
     auto& holder = engine::CreateObject("Popup");
     engine::Ref<engine::SceneObject> parent(&holder);
-    BtnManager& close = MakeButton("BtnClose", 1, -100, -1, &holder);
+    BtnManager& close = MakeButton("BtnClose", MainSceneButton::Home, TargetCode::DestroyParent, -1, &holder);
     Frames(1);
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Click(close);
     EXPECT_FALSE(parent);
-    EXPECT_EQ(Mc().gameState, 1) << "a removing button does not act on its id";
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing) << "a removing button does not act on its id";
 
     for (int code : {0, -1, -98, 100}) {
-        Mc().gameState = 1;
-        Press("BtnById", 1, code);
-        EXPECT_EQ(Mc().gameState, -1) << code;
+        Mc().gameState = Qarv::RoundPhase::Playing;
+        Press("BtnById", MainSceneButton::Home, code);
+        EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended) << code;
     }
 }
 
 TEST_F(SceneButtons, AButtonKeptAcrossLoadsMatchesNoScene) {
     BootWithSound();
-    BtnManager& kept = MakeButton("BtnKept", 1);
+    BtnManager& kept = MakeButton("BtnKept", MainSceneButton::Home);
     E().KeepAcrossLoads(kept.gameObject());
     Frames(1);
-    Mc().gameState = 1;
+    Mc().gameState = Qarv::RoundPhase::Playing;
     Click(kept);
-    EXPECT_EQ(Mc().gameState, 1);
-    kept.targetCode = 3;
+    EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Playing);
+    kept.targetCode = AsInt(TargetCode::LevelScene);
     Click(kept);
     EXPECT_EQ(Active(), "LevelScene");
 }
@@ -130,8 +130,8 @@ TEST_F(SceneButtons, ADoubleTapLoadsOnce) {
     BootWithSound();
     LoadSceneManager& loader = MakeLoader();
     int loads = loader.loadCount;
-    BtnManager& characters = MakeButton("BtnCharacters", 0, 2);
-    BtnManager& levels = MakeButton("BtnLevels", 0, 3);
+    BtnManager& characters = MakeButton("BtnCharacters", 0, TargetCode::StickScene);
+    BtnManager& levels = MakeButton("BtnLevels", 0, TargetCode::LevelScene);
     Frames(1);
     engine::log::ScopedLogCapture log;
     characters.button->Click();
@@ -161,8 +161,9 @@ TEST_F(SceneButtons, IntroSceneLinks) {
     };
     BootWithSound();
     LoadScene("IntroScene");
-    for (auto c : {Case{13, "https://store.test/tavik"}, {3, BtnManager::kSoundCreditsUrl},
-                   {2, "https://links.test/0"}, {1, nullptr}, {60, nullptr}}) {
+    for (auto c : {Case{AsInt(IntroSceneButton::StorePage), "https://store.test/tavik"},
+                   {AsInt(IntroSceneButton::SoundCredits), BtnManager::kSoundCreditsUrl},
+                   {AsInt(IntroSceneButton::FirstLink), "https://links.test/0"}, {1, nullptr}, {60, nullptr}}) {
         links.opened.clear();
         Press("BtnLink", c.id);
         EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.id;
@@ -170,20 +171,20 @@ TEST_F(SceneButtons, IntroSceneLinks) {
     // Without configured links the link button opens nothing.
     TavikGlobalConfig::Instance->linkUrls.clear();
     links.opened.clear();
-    Press("BtnLink", 2);
+    Press("BtnLink", IntroSceneButton::FirstLink);
     EXPECT_TRUE(links.opened.empty());
 }
 
 TEST_F(SceneButtons, StoreSceneCloudAndLinks) {
     BootWithSound();
     LoadScene("StoreScene");
-    Press("BtnCloudLoad", 2);
+    Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
     EXPECT_EQ(merges, 1);
-    Press("BtnCloudSave", 3);
+    Press("BtnCloudSave", StoreSceneButton::PushCloud);
     EXPECT_EQ(pushes, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(storeScreen.done, (std::vector<std::string>{"BtnCloudLoad done", "BtnCloudSave done"}));
 
-    BtnManager& link = MakeButton("BtnLink", 10);
+    BtnManager& link = MakeButton("BtnLink", StoreSceneButton::Link);
     Frames(1);
     Click(link);
     link.buttonArg = 1;
@@ -200,7 +201,7 @@ TEST_F(SceneButtons, CharacterSceneSelectsAStick) {
     LoadScene("StickScene");
     stickChoice.current = 7;
     int clicks = Clicks();
-    Press("BtnSelect", 100);
+    Press("BtnSelect", StickSceneButton::Select);
     EXPECT_EQ(Settings::GetInt("StickId", -5), 7);
     EXPECT_EQ(Clicks() - clicks, 2);  // the press and the choice
     Frames(1);
@@ -210,7 +211,7 @@ TEST_F(SceneButtons, CharacterSceneSelectsAStick) {
     LoadScene("StickScene");
     stickChoice.current = 9;
     stickChoice.speed = 3.0f;
-    Press("BtnSelect", 100);
+    Press("BtnSelect", StickSceneButton::Select);
     Frames(1);
     EXPECT_EQ(Settings::GetInt("StickId", -5), 7);
     EXPECT_EQ(Active(), "StickScene");
@@ -240,7 +241,7 @@ TEST_F(SceneButtons, CharacterSceneBuysTheShownStick) {
         stickChoice = RecordingStickChoice{};
         stickChoice.current = 3;
         pushes.clear();
-        BtnManager& buy = MakeButton("BtnBuy", 99);
+        BtnManager& buy = MakeButton("BtnBuy", StickSceneButton::Buy);
         buy.buttonArg = c.buttonArg;
         Frames(1);
         Click(buy);
@@ -264,7 +265,7 @@ TEST_F(SceneButtons, VideoForCoinsOnTheChoiceScreens) {
         SCOPED_TRACE(scene);
         LoadScene(scene);
         videos.clear();
-        BtnManager& video = MakeButton("BtnVideo", 10);
+        BtnManager& video = MakeButton("BtnVideo", StickSceneButton::VideoForCoins);
         auto& image = engine::CreateObject("Image", &video.gameObject()).AddComponent<engine::ui::Image>();
         Frames(1);
         Click(video);
@@ -279,20 +280,20 @@ TEST_F(SceneButtons, VideoForCoinsOnTheChoiceScreens) {
 TEST_F(SceneButtons, LevelSceneWorldsAndLevels) {
     BootWithSound();
     LoadScene("LevelScene");
-    BtnManager& open = MakeButton("BtnWorld", 50);
+    BtnManager& open = MakeButton("BtnWorld", LevelSceneButton::OpenWorld);
     open.buttonArg = 1;
     Frames(1);
     Click(open);
     EXPECT_EQ(Settings::GetInt("World", -1), 1);
     EXPECT_EQ(LevelSceneController::selectedWorld, 1);
-    EXPECT_EQ(levelChoice.slides, std::vector<int>{1});
-    Press("BtnBack", 1);
-    EXPECT_EQ(levelChoice.slides, (std::vector<int>{1, 0}));
+    EXPECT_EQ(levelChoice.slides, std::vector<int>{LevelChoice::kLevelListPanel});
+    Press("BtnBack", LevelSceneButton::BackToWorlds);
+    EXPECT_EQ(levelChoice.slides, (std::vector<int>{LevelChoice::kLevelListPanel, LevelChoice::kWorldListPanel}));
 
     // A level cell starts its level with the selected world's record.
     LevelSceneController::maxLevelReached = 12;
     LevelSceneController::levelRecordCount = 4;
-    BtnManager& level = MakeButton("BtnLevel", 60);
+    BtnManager& level = MakeButton("BtnLevel", LevelSceneButton::PlayLevel);
     level.buttonArg = 7;
     Frames(1);
     Click(level);
@@ -303,7 +304,7 @@ TEST_F(SceneButtons, LevelSceneWorldsAndLevels) {
 
     // Playing an arcade world starts it at once.
     LoadScene("LevelScene");
-    BtnManager& arcade = MakeButton("BtnArcade", 51);
+    BtnManager& arcade = MakeButton("BtnArcade", LevelSceneButton::PlayWorld);
     arcade.buttonArg = 2;
     Frames(1);
     Click(arcade);
@@ -321,7 +322,7 @@ TEST_F(SceneButtons, LevelSceneRefusedAndLockedLevels) {
     // A cell pressed while the list glides, or one without a level, starts nothing and turns silent.
     for (bool moving : {true, false}) {
         levelChoice.moving = moving;
-        BtnManager& level = MakeButton("BtnLevel", 60);
+        BtnManager& level = MakeButton("BtnLevel", LevelSceneButton::PlayLevel);
         level.buttonArg = moving ? 5 : 0;
         Frames(1);
         Click(level);
@@ -332,7 +333,7 @@ TEST_F(SceneButtons, LevelSceneRefusedAndLockedLevels) {
     }
 
     // A locked level answers with the reward sound, now and later, and never with a click.
-    BtnManager& locked = MakeButton("BtnLocked", 0);
+    BtnManager& locked = MakeButton("BtnLocked", LevelSceneButton::Locked);
     Frames(1);
     int clicks = Clicks(), rewards = Rewards();
     Click(locked);
@@ -352,30 +353,30 @@ TEST_F(SceneButtons, ScreensBuiltLaterAreNotAvailableYet) {
     Qarv::RoundServices::Reset();
     engine::platform::SetGames(nullptr);
     engine::log::ScopedLogCapture log;
-    Press("BtnQuickMatch", 100);
+    Press("BtnQuickMatch", MainSceneButton::QuickMatch);
     EXPECT_TRUE(log.Contains("two-player play not available"));
-    Press("BtnLeaderboard", 11);
+    Press("BtnLeaderboard", MainSceneButton::Leaderboards);
     EXPECT_TRUE(log.Contains("leaderboards not available"));
     LoadScene("LevelScene");
-    Press("BtnBack", 1);
+    Press("BtnBack", LevelSceneButton::BackToWorlds);
     EXPECT_TRUE(log.Contains("level choice not available"));
-    Press("BtnVideo", 10);
+    Press("BtnVideo", LevelSceneButton::VideoForCoins);
     EXPECT_TRUE(log.Contains("rewarded videos not available"));
     LoadScene("StickScene");
     Settings::SetInt("COINS", 500);
     GlobalHelper::coins = -1;
-    Press("BtnBuy", 99);
-    Press("BtnSelect", 100);
+    Press("BtnBuy", StickSceneButton::Buy);
+    Press("BtnSelect", StickSceneButton::Select);
     EXPECT_TRUE(log.Contains("character choice not available"));
     EXPECT_EQ(GlobalHelper::GetCoins(), 500);
     EXPECT_FALSE(Settings::Has("StickUnlocked"));
     EXPECT_FALSE(Settings::Has("StickId"));
     EXPECT_EQ(Active(), "StickScene");
     LoadScene("StoreScene");
-    Press("BtnCloudLoad", 2);
+    Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
     EXPECT_TRUE(log.Contains("cloud progress not available"));
     EXPECT_TRUE(log.Contains("store screen not available"));
-    Press("BtnCloudSave", 3);
+    Press("BtnCloudSave", StoreSceneButton::PushCloud);
     for (const char* piece : {"the unlocked sticks", "the highest world", "the levels"})
         EXPECT_TRUE(log.Contains(std::string("cloud progress not available: ") + piece)) << piece;
 }

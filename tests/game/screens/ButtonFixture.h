@@ -19,6 +19,7 @@
 #include "game/play/RoundFixture.h"
 #include "game/play/RoundServices.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/ButtonIds.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/LevelSceneController.h"
@@ -156,20 +157,28 @@ protected:
         Frames(1);
     }
     // A button in the active scene (under `parent` when given), ready to be pressed after the next frame.
-    BtnManager& MakeButton(const std::string& name, int id, int targetCode = 0, int panelKind = -1,
+    // A button number as a name of its vocabulary, or as a bare number where the number itself is under test.
+    struct Number {
+        int value;
+        Number(int number) : value(number) {}
+        template <class Name>
+            requires std::is_enum_v<Name>
+        Number(Name name) : value(AsInt(name)) {}
+    };
+    BtnManager& MakeButton(const std::string& name, Number id, Number targetCode = 0, int panelKind = -1,
                            engine::SceneObject* parent = nullptr) {
         auto& object = engine::CreateObject(name, parent);
         object.AddComponent<engine::ui::RectTransform>().sizeDelta = {100, 100};
         object.AddComponent<engine::ui::Image>();
         object.AddComponent<engine::ui::Button>();
         auto& numbers = object.AddComponent<BtnManager>();
-        numbers.buttonId = id;
-        numbers.targetCode = targetCode;
+        numbers.buttonId = id.value;
+        numbers.targetCode = targetCode.value;
         numbers.panelKind = panelKind;
         return numbers;
     }
     // Makes the button, lets it start, presses it and runs the frame the press happens in.
-    BtnManager& Press(const std::string& name, int id, int targetCode = 0, int panelKind = -1) {
+    BtnManager& Press(const std::string& name, Number id, Number targetCode = 0, int panelKind = -1) {
         BtnManager& b = MakeButton(name, id, targetCode, panelKind);
         Frames(1);
         Click(b);

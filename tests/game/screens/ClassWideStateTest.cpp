@@ -14,6 +14,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
 #include "game/screens/ClassWideState.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
 
@@ -63,6 +64,7 @@ const SeamEntry kSeams[] = {
     {"StickChoice", [] { return dynamic_cast<AbsentStickChoice*>(&StickChoice::Current()) != nullptr; }},
     {"LevelChoice", [] { return dynamic_cast<AbsentLevelChoice*>(&LevelChoice::Current()) != nullptr; }},
     {"StoreScreen", [] { return dynamic_cast<AbsentStoreScreen*>(&StoreScreen::Current()) != nullptr; }},
+    {"GameLanguageSource", [] { return !Velmar::GameLanguageSourceInstalled(); }},
 };
 
 std::string_view Trimmed(std::string_view line) {
@@ -130,7 +132,7 @@ protected:
         LoseRound();
         Pc().ContinueRound();
         BtnManager& hint = *Pc().hintButton->gameObject().GetComponent<BtnManager>();
-        hint.buttonId = 50;
+        hint.buttonId = AsInt(MainSceneButton::Hint);
         Click(hint);
         LoseRound();
         Seconds(3.0f);

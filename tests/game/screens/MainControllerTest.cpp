@@ -1,6 +1,9 @@
+#include <tuple>
+
 #include "engine/platform/PlatformProfile.h"
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
+#include "game/screens/ButtonIds.h"
 
 using engine::Settings;
 using engine::platform::Platform;
@@ -55,6 +58,17 @@ TEST_F(Panels, StartUpOpensTheHomeMenu) {
     EXPECT_EQ(Mc().startReady, 1);
 }
 
+TEST_F(Panels, TheSceneScriptOpensTheHomeMenuWhenItStarts) {
+    Boot();
+    Mc().ShowPanel(MainController::kResultKind);
+    Frames(1);
+    ASSERT_FALSE(PanelOn(MainController::kHomePanel));
+    engine::CreateObject("SecondScript").AddComponent<MainSceneController>();
+    Frames(1);
+    EXPECT_TRUE(PanelOn(MainController::kHomePanel));
+    EXPECT_EQ(Mc().lastPanelKind, MainController::kHomeKind);
+}
+
 TEST_F(Panels, TheInstanceIsTheRoundsPanelsAndTakesThemOverAgainAfterAReset) {
     Boot();
     EXPECT_EQ(&Qarv::RoundPanels::Current(), &Mc());
@@ -83,7 +97,7 @@ TEST_F(Panels, AResultPaysOneCoinPerTenWholeSecondsOfPlay) {
         Settings::SetInt("COINS", 0);
         GlobalHelper::coins = -1;
         MainController::playTime = c.playTime;
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
         Frames(1);
         EXPECT_EQ(GlobalHelper::GetCoins(), c.coins) << c.playTime;
@@ -113,7 +127,7 @@ TEST_F(Panels, ASecondResultInARowCountsNothingTwice) {
     Settings::SetInt("playTimes", 3);
     Boot();
     MainController::playTime = 25.0f;
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kResultKind);
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_EQ(GlobalHelper::GetPlayTimes(), 4);
@@ -162,7 +176,7 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         Pc().StartRound();
         Tap();
         AddScore(c.score);
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
         EXPECT_TRUE(Mc().arcadeResultGroup->ActiveSelf());
         EXPECT_FALSE(Mc().levelResultGroup->ActiveSelf());
@@ -181,15 +195,15 @@ TEST_F(Panels, TheContinueOfferButtons) {
         const char* name;
         bool video;
         int coins;
-        int firstId;
+        MainSceneButton firstId;
         const char* firstSprite;
         bool secondEnabled;
         const char* secondSprite;
     };
     const Case cases[] = {
-        {"coins and a video", true, 30, 21, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
-        {"no video", false, 30, 22, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
-        {"a video, coins short", true, 5, 21, MainController::kAdvertOfferSprite, false,
+        {"coins and a video", true, 30, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
+        {"no video", false, 30, MainSceneButton::ContinueByCoins, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
+        {"a video, coins short", true, 5, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, false,
          MainController::kCoinOfferSprite},
     };
     for (const Case& c : cases) {
@@ -201,9 +215,9 @@ TEST_F(Panels, TheContinueOfferButtons) {
         Mc().ShowPanel(MainController::kContinueOfferKind);
         auto* ring = Mc().offerRing.Get();
         auto* second = Mc().offerSecondImage.Get();
-        EXPECT_EQ(Numbers(ring).buttonId, c.firstId);
+        EXPECT_EQ(Numbers(ring).buttonId, AsInt(c.firstId));
         EXPECT_EQ(Icon(ring).sprite, c.firstSprite);
-        EXPECT_EQ(Numbers(second).buttonId, 22);
+        EXPECT_EQ(Numbers(second).buttonId, AsInt(MainSceneButton::ContinueByCoins));
         EXPECT_EQ(ButtonOf(second).Enabled(), c.secondEnabled);
         EXPECT_EQ(second->sprite, c.secondSprite);
         EXPECT_EQ(second->gameObject().Parent()->GetComponent<engine::ui::Image>()->color,
@@ -369,6 +383,23 @@ TEST_F(Panels, TheResultButtonsHopWhenTheyHaveSomethingToOffer) {
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_TRUE(engine::tween::IsTweening(*Mc().helpButton));
     EXPECT_TRUE(engine::tween::IsTweening(*Mc().unlockHintButton));
+    // One hop a second in place, for ever: the help button 50 high, the character button 30; only y moves.
+    struct Moment {
+        float seconds;  // since the panel opened
+        float lift;     // share of the hop's height
+    };
+    float at = 0.0f;
+    for (auto m : {Moment{0.5f, 1.0f}, {1.0f, 0.0f}, {1.25f, 0.75f}, {1.5f, 1.0f}, {3.5f, 1.0f}}) {
+        Seconds(m.seconds - at);
+        at = m.seconds;
+        for (auto [button, home, height] : {std::tuple{Mc().helpButton.Get(), Mc().helpButtonHome, 50.0f},
+                                            {Mc().unlockHintButton.Get(), Mc().unlockHintButtonHome, 30.0f}}) {
+            glm::vec3 p = button->transform().LocalPosition();
+            EXPECT_NEAR(p.y - home.y, m.lift * height, 1.5f) << button->Name() << " at " << m.seconds << " s";
+            EXPECT_FLOAT_EQ(p.x, home.x) << button->Name();
+            EXPECT_FLOAT_EQ(p.z, home.z) << button->Name();
+        }
+    }
     PlayerController::nextStickPrice = 10000;
     Settings::SetInt("HelpLevelUsed", 1);
     Mc().ShowPanel(MainController::kResultKind);
@@ -396,7 +427,7 @@ TEST_F(Panels, InterstitialsFollowThePlayCount) {
     Boot();
     GlobalHelper::adNetworkAnswers = 1;
     auto result = [&] {
-        Mc().lastPanelKind = -1;
+        Mc().lastPanelKind = MainController::kNoKind;
         Mc().ShowPanel(MainController::kResultKind);
     };
     // The first counted play of the run phases the cycle by the play count (6 % 4, then + 1 = 3): below the period
@@ -408,7 +439,7 @@ TEST_F(Panels, InterstitialsFollowThePlayCount) {
     EXPECT_EQ(GlobalHelper::interstitialCycle, 0);
     GlobalHelper::interstitialCycle = -1;
     Mc().earlyInterstitial = true;
-    Mc().lastPanelKind = -1;
+    Mc().lastPanelKind = MainController::kNoKind;
     Mc().ShowPanel(MainController::kResultKind);
     EXPECT_EQ(ads.shown, 2);
     engine::platform::SetAdverts(nullptr);

@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/ScreenSleep.h"
+#include "game/state/CurrentGameLanguage.h"
 
 namespace {
 
@@ -127,15 +128,26 @@ TEST_F(GameConfig, StoreLinkByPlatformAndMissingEntries) {
 }
 
 TEST_F(GameConfig, LocalizedTextFallsBack) {
-    std::vector<TavikLanguageStrings> names{{3, "Spiel"}, {4, "Jeu"}, {3, "second"}};
-    EXPECT_EQ(TavikGlobalConfig::LocalizedText(names, "Game", 3), "Spiel");
-    EXPECT_EQ(TavikGlobalConfig::LocalizedText(names, "Game", 0), "Game");
-    EXPECT_EQ(TavikGlobalConfig::LocalizedText({}, "Game", 4), "Game");
+    using Velmar::GameLanguage;
+    std::vector<TavikLanguageStrings> names{
+        {GameLanguage::DE, "Spiel"}, {GameLanguage::FR, "Jeu"}, {GameLanguage::DE, "second"}};
+    EXPECT_EQ(TavikGlobalConfig::LocalizedText(names, "Game", GameLanguage::DE), "Spiel");
+    EXPECT_EQ(TavikGlobalConfig::LocalizedText(names, "Game", GameLanguage::EN), "Game");
+    EXPECT_EQ(TavikGlobalConfig::LocalizedText({}, "Game", GameLanguage::FR), "Game");
+}
+
+// The game name follows the current game language; without a language source that is English.
+TEST_F(GameConfig, TheGameNameIsInTheCurrentLanguage) {
+    using Velmar::GameLanguage;
     auto& config = engine::CreateObject("c").AddComponent<TavikGlobalConfig>();
-    config.gameNames = names;
+    config.gameNames = {{GameLanguage::DE, "Spiel"}, {GameLanguage::FR, "Jeu"}, {GameLanguage::EN, "Tavik EN"}};
     config.defaultGameName = "Tavik";
-    EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(4), "Jeu");
-    EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(9), "Tavik");
+    EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(), "Tavik EN");
+    static GameLanguage current = GameLanguage::FR;
+    Velmar::SetGameLanguageSource([] { return current; });
+    EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(), "Jeu");
+    current = GameLanguage::PT;
+    EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(), "Tavik");
 }
 
 TEST_F(GameConfig, ConfigDefaultsServeBeforeTheComponentExists) {

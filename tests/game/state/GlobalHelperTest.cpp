@@ -6,6 +6,10 @@
 
 #include "RecordingAdverts.h"
 #include "StateFixture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SimulatedInput.h"
 
 using engine::Settings;
 using V = std::vector<std::string>;
@@ -50,15 +54,33 @@ TEST_F(GlobalHelperState, ManagersWithAFrameStepTakeAnEmptyInstanceBack) {
     auto& helper = StartHelper();
     auto& game = engine::CreateObject("g").AddComponent<GlobalGameHelper>();
     auto& manager = engine::CreateObject("m").AddComponent<TavikGlobalManager>();
+    auto& config = engine::CreateObject("c").AddComponent<TavikGlobalConfig>();
+    auto& scores = engine::CreateObject("s").AddComponent<ScoreManager>();
     Frames(1);
     GlobalHelper::Instance.Reset();
     GlobalGameHelper::Instance.Reset();
     TavikGlobalManager::Instance.Reset();
+    TavikGlobalConfig::Instance.Reset();
+    ScoreManager::Instance.Reset();
+    config.videoRewardCoins = 35;
+    EXPECT_EQ(TavikGlobalConfig::Current().videoRewardCoins, 20) << "no instance: the defaults";
     Frames(1);
     EXPECT_EQ(GlobalHelper::Instance.Get(), &helper);
     EXPECT_EQ(GlobalGameHelper::Instance.Get(), &game);
+    EXPECT_EQ(TavikGlobalConfig::Instance.Get(), &config);
+    EXPECT_EQ(TavikGlobalConfig::Current().videoRewardCoins, 35) << "the instance's values again";
+    EXPECT_EQ(ScoreManager::Instance.Get(), &scores);
     EXPECT_FALSE(TavikGlobalManager::Instance) << "it registers only when it wakes";
     (void)manager;
+
+    // A manager whose object is going does not take the instance back.
+    TavikGlobalConfig::Instance.Reset();
+    ScoreManager::Instance.Reset();
+    E().Destroy(&config.gameObject());
+    E().Destroy(&scores.gameObject());
+    Frames(1);
+    EXPECT_FALSE(TavikGlobalConfig::Instance);
+    EXPECT_FALSE(ScoreManager::Instance);
 }
 
 TEST_F(GlobalHelperState, StartUpRunsItsStepsInOrder) {
@@ -231,10 +253,44 @@ TEST_F(GlobalHelperState, CountPlayWithoutPhaseStillCounts) {
 TEST_F(GlobalHelperState, ApplePlatformFollowsTheProfile) {
     using engine::platform::Platform;
     for (auto [platform, apple] : {std::pair{Platform::Desktop, false}, std::pair{Platform::PhoneA, false},
-                                   std::pair{Platform::PhoneB, true}, std::pair{Platform::Editor, false}}) {
+                                   std::pair{Platform::PhoneB, true}, std::pair{Platform::DesktopB, true},
+                                   std::pair{Platform::Editor, false}}) {
         engine::platform::PlatformProfile::Set(platform);
-        EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple);
+        EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple) << static_cast<int>(platform);
     }
+}
+
+// The game's taps ask this before they act: the mouse over a UI element, or any current touch over one.
+TEST_F(GlobalHelperState, APointerOrAnyTouchOverTheUiCounts) {
+    using engine::ui::SimulatedInput;
+    auto& canvas = engine::CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>().referenceResolution = {540, 960};  // one unit per pixel
+    auto& box = engine::CreateObject("Box", &canvas);
+    auto& rect = box.AddComponent<engine::ui::RectTransform>();
+    rect.sizeDelta = {200, 100};
+    box.AddComponent<engine::ui::Image>();
+    Frames(1);
+    const glm::vec2 over = SimulatedInput::CenterOf(rect), away{20, 20};
+
+    SimulatedInput::MoveTo(over);
+    Frames(1);
+    EXPECT_TRUE(GlobalHelper::IsPointerOverUI()) << "the mouse over the box";
+    SimulatedInput::MoveTo(away);
+    Frames(1);
+    EXPECT_FALSE(GlobalHelper::IsPointerOverUI()) << "the mouse away, no touch";
+    SimulatedInput::TouchDown(7, away);
+    SimulatedInput::TouchDown(8, over);
+    Frames(1);
+    EXPECT_TRUE(GlobalHelper::IsPointerOverUI()) << "the second touch is over the box";
+    SimulatedInput::TouchUp(8, over);
+    Frames(2);  // a touch is still listed, as ended, in the frame it ends
+    EXPECT_FALSE(GlobalHelper::IsPointerOverUI()) << "only the touch away is left";
+    SimulatedInput::TouchUp(7, away);
+    Frames(1);
+    box.SetActive(false);
+    SimulatedInput::MoveTo(over);
+    Frames(1);
+    EXPECT_FALSE(GlobalHelper::IsPointerOverUI()) << "a hidden element is no UI to be over";
 }
 
 }  // namespace

@@ -129,6 +129,28 @@ TEST_F(ScoreKeeping, TheWorldBestMovesOnlyPastItsRoundStartValue) {
     EXPECT_EQ(scores.GetLevelBest(), 0) << "one shared entry, index 0";
 }
 
+// The entry a raise writes is the one of the world current when the points come, not the one the round started
+// in; the threshold stays the round-start world's.
+TEST_F(ScoreKeeping, AScoreIsWrittenToTheWorldCurrentWhenItCounts) {
+    struct Case {
+        int startWorld, laterWorld;
+        std::size_t written;
+    };
+    for (auto c : {Case{3, 3, 3}, {3, 5, 5}, {3, 23, 3}, {0, 19, 19}, {4, -1, 19}}) {
+        engine::Engine::Reset();
+        ResetGameState();
+        SetWorld(c.startWorld);
+        auto& scores = StartScores();
+        // Only the round-start threshold (0) counts: even a higher entry is overwritten.
+        scores.bests[static_cast<std::size_t>(c.laterWorld < 0 ? 19 : c.laterWorld % 20)] = 100;
+        SetWorld(c.laterWorld);
+        scores.AddScore(7);
+        for (std::size_t i = 0; i < scores.bests.size(); ++i)
+            EXPECT_EQ(scores.bests[i], i == c.written ? 7 : 0)
+                << c.startWorld << " then " << c.laterWorld << ", entry " << i;
+    }
+}
+
 TEST_F(ScoreKeeping, NegativeWorldsIndexInsideTheList) {
     SetWorld(-3);
     auto& scores = StartScores();

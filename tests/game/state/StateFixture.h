@@ -11,6 +11,7 @@
 #include "engine/platform/GamesService.h"
 #include "engine/platform/PlatformProfile.h"
 #include "engine/store/AtomicFile.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 #include "game/screens/ClassWideState.h"

@@ -5,6 +5,7 @@
 #include "I18NFixture.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
+#include "game/state/CurrentGameLanguage.h"
 #include "game/uikit/I18N.h"
 #include "support/TempDir.h"
 
@@ -154,6 +155,19 @@ TEST_F(LanguageChoice, HandlersComeAndGoAtAnyTime) {
     event.Raise(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
     EXPECT_EQ(event.HandlerCount(), 1);
+}
+
+// Code below the localization (the game name of the share text) reads the language through CurrentGameLanguage.
+TEST_F(LanguageChoice, CurrentGameLanguageIsTheLocalizationsLanguage) {
+    EXPECT_EQ(Velmar::CurrentGameLanguage(), GameLanguage::EN);
+    I18N& i18n = Load(kFile);
+    i18n.SetLanguage(GameLanguage::DE);
+    EXPECT_EQ(Velmar::CurrentGameLanguage(), GameLanguage::DE);
+    i18n.SetLanguage(GameLanguage::ZH_TW);
+    EXPECT_EQ(Velmar::CurrentGameLanguage(), GameLanguage::ZH_TW);
+    E().Destroy(&i18n.gameObject());
+    Frames(1);
+    EXPECT_EQ(Velmar::CurrentGameLanguage(), GameLanguage::EN) << "no localization left: the default language";
 }
 
 using InstanceLookup = I18NTest;

@@ -28,7 +28,7 @@ std::optional<std::string> Entry(const LanguageFile& f, GameLanguage lang, const
     return it->second;
 }
 
-TEST(LanguageFile, ReadsTheFormatAsSpecified) {
+TEST(LanguageFile, HeaderNamesTheColumnsAndCaretLinesFillThem) {
     struct Case {
         const char* what;
         std::string file;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "I18NFixture.h"
-#include "game/uikit/GameLanguage.h"
+#include "game/state/GameLanguage.h"
 #include "game/uikit/SystemLanguage.h"
 
 namespace {
