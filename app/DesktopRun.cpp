@@ -39,6 +39,7 @@ int RunDesktop(const DriverOptions& options, const std::string& firstScene) {
     engine::desktop::WindowConfig window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
+    window.samples = options.msaa;
     if (!session.Open(e, window, &error)) {
         std::fprintf(stderr, "tavik: %s (--headless runs without a window)\n", error.c_str());
         return 1;

@@ -48,6 +48,8 @@ const char* DriverUsage() {
            "                        address; start tavik-roomservice to race on one machine or network)\n"
            "  --net-port N          the local UDP port of two-player play for this run (1-65535; two games\n"
            "                        on one machine need two ports)\n"
+           "  --msaa auto|N         multisampling of the 3D scene in a window: N samples (0 is off); auto\n"
+           "                        (the default) takes 4 on a graphics card and none on a software renderer\n"
            "  --help                this text\n";
 }
 
@@ -121,6 +123,15 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto n = v ? ParseInt64(*v) : std::nullopt;
             if (!n || *n < 1 || *n > 65535 || v->front() == '+') return fail("--net-port takes a port of 1-65535");
             o.netPort = static_cast<int>(*n);
+        } else if (a == "--msaa") {
+            auto v = value();
+            if (v && *v == "auto") {
+                o.msaa = -1;
+                continue;
+            }
+            auto n = v ? ParseInt64(*v) : std::nullopt;
+            if (!n || *n < 0 || *n > 16) return fail("--msaa takes auto or 0 to 16 samples");
+            o.msaa = static_cast<int>(*n);
         } else {
             return fail("unknown argument '" + std::string(a) + "'");
         }

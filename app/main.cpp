@@ -7,10 +7,13 @@
 #include "app/DataFolderStart.h"
 #include "app/DriverOptions.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowHandover.h"
 #include "content/Content.h"
+#include "content/templates/SoundCache.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 #include "game/net/NetOverrides.h"
 
@@ -25,9 +28,12 @@ int main(int argc, char** argv) {
         std::fputs(DriverUsage(), stdout);
         return 0;
     }
+    // Before the data folder is taken: the window executable takes it itself, and finds its own assets.
+    if (!options->headless && HandsOverWindowRuns()) return HandOverToWindow(argv);
     if (!UseAssetsBesideExecutable()) return 1;
 
     if (int stop = OpenDataFolder(options->dataDir)) return stop;
+    content::SoundCache::SetFolder(engine::DataFolder::Path() / "cache" / "sounds");
     if (options->seed) engine::Random::Seed(*options->seed);
     net::NetOverrides netOverrides;
     if (!options->roomService.empty()) netOverrides.roomService = net::ParseHostPort(options->roomService);

@@ -27,7 +27,8 @@ inline constexpr std::array<const char*, 2> kMusicPaths = {kMenuMusicPath, kLeve
 // The music mode the game's scenes use: the level music in rounds, the menu music elsewhere.
 inline constexpr int kGameMusicMode = 2;
 
-// Synthesises every clip and registers it (again: a second call replaces the clips with identical ones).
+// Registers every clip (again: a second call replaces the clips with identical ones). The clips are deferred:
+// each is mixed, or read back from the sound cache, when its samples are first asked for.
 void RegisterSounds();
 
 // Gives every slot of `manager` a fresh record with its clip, registering the clips first when they are not yet,

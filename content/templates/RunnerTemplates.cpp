@@ -52,6 +52,34 @@ SceneObject& Visual(SceneObject& parent, const char* name, std::shared_ptr<engin
     return o;
 }
 
+// Meshes and materials are built once and shared by every segment, prop and marker, so a segment costs no mesh
+// building; a renderer copies its material before it changes one (MeshRenderer::GetMaterial).
+struct CourseLooks {
+    std::shared_ptr<engine::Mesh> coin = engine::MeshBuilder::Cylinder(0.35f, 0.08f, 20);
+    std::shared_ptr<engine::Material> coinPaint = Paint("Coin", {1.0f, 0.80f, 0.15f});
+    std::shared_ptr<engine::Mesh> skull = engine::MeshBuilder::Sphere(0.55f, 18, 12);
+    std::shared_ptr<engine::Material> skullPaint = Paint("Skull", {0.16f, 0.14f, 0.18f});
+    std::shared_ptr<engine::Mesh> eye = engine::MeshBuilder::Sphere(0.12f, 10, 6);
+    std::shared_ptr<engine::Material> eyePaint = Paint("SkullEyes", {1.0f, 0.25f, 0.2f}, true);
+    std::shared_ptr<engine::Mesh> smallProp = engine::MeshBuilder::Sphere(0.25f, 16, 10);
+    std::shared_ptr<engine::Material> smallPaint = Paint("PropSmall", {0.2f, 0.5f, 1.0f});
+    std::shared_ptr<engine::Mesh> smallRing = engine::MeshBuilder::Torus(0.4f, 0.05f, 24, 8);
+    std::shared_ptr<engine::Material> smallRingPaint = Paint("PropSmallRing", Color::White());
+    std::shared_ptr<engine::Mesh> bigProp = engine::MeshBuilder::Box(glm::vec3(0.55f));
+    std::shared_ptr<engine::Material> bigPaint = Paint("PropBig", {0.95f, 0.25f, 0.25f});
+    std::shared_ptr<engine::Mesh> slowProp = engine::MeshBuilder::Torus(0.32f, 0.1f, 24, 10);
+    std::shared_ptr<engine::Material> slowPaint = Paint("PropSlow", {0.3f, 0.85f, 0.4f});
+    std::shared_ptr<engine::Mesh> slowCore = engine::MeshBuilder::Sphere(0.15f, 12, 8);
+    std::shared_ptr<engine::Material> slowCorePaint = Paint("PropSlowCore", Color::White());
+    std::shared_ptr<engine::Mesh> markerLine =
+        engine::MeshBuilder::Box({kSmashCoinTuning.laneHalfWidth * 2.0f, 0.08f, 0.3f});
+};
+
+const CourseLooks& Looks() {
+    static const CourseLooks looks;
+    return looks;
+}
+
 // A burst of particles that removes itself when the particles are gone.
 void Burst(SceneObject& root, Color from, Color to, int count, float speed, float lifetime, float size) {
     auto& p = root.AddComponent<engine::ParticleSystem>();
@@ -91,8 +119,7 @@ void Spin(SceneObject& o, float degreesPerSecond) {
 void BuildCoin(SceneObject& root) {
     ItemBlock(root, 0, 0.45f);
     Spin(root, 150.0f);
-    SceneObject& disc = Visual(root, "CoinMesh", engine::MeshBuilder::Cylinder(0.35f, 0.08f, 20),
-                               Paint("Coin", {1.0f, 0.80f, 0.15f}));
+    SceneObject& disc = Visual(root, "CoinMesh", Looks().coin, Looks().coinPaint);
     disc.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
 }
 
@@ -131,11 +158,9 @@ void BuildSegment(SceneObject& root) {
     auto& deadly = skull.AddComponent<BlockManager>();
     deadly.blockType = BlockManager::kDeadly;
     skull.AddComponent<engine::SphereCollider>(0.55f);
-    SceneObject& head = Visual(skull, "SkullMesh", engine::MeshBuilder::Sphere(0.55f, 18, 12),
-                               Paint("Skull", {0.16f, 0.14f, 0.18f}));
-    auto eyes = Paint("SkullEyes", {1.0f, 0.25f, 0.2f}, true);
+    SceneObject& head = Visual(skull, "SkullMesh", Looks().skull, Looks().skullPaint);
     for (float x : {-0.2f, 0.2f}) {
-        SceneObject& eye = Visual(head, "Eye", engine::MeshBuilder::Sphere(0.12f, 10, 6), eyes);
+        SceneObject& eye = Visual(head, "Eye", Looks().eye, Looks().eyePaint);
         eye.transform().SetLocalPosition({x, 0.2f, -0.45f});
     }
 
@@ -148,27 +173,25 @@ void BuildProp(SceneObject& root, int subType) {
     switch (subType) {
         case 1:  // a small, heavy runner
             Spin(root, 120.0f);
-            Visual(root, "PropMesh", engine::MeshBuilder::Sphere(0.25f, 16, 10), Paint("PropSmall", {0.2f, 0.5f, 1.0f}));
-            Visual(root, "PropRing", engine::MeshBuilder::Torus(0.4f, 0.05f, 24, 8), Paint("PropSmallRing", Color::White()));
+            Visual(root, "PropMesh", Looks().smallProp, Looks().smallPaint);
+            Visual(root, "PropRing", Looks().smallRing, Looks().smallRingPaint);
             break;
         case 2: {  // a big, light runner that sinks its ring
             Spin(root, 90.0f);
-            SceneObject& cube = Visual(root, "PropMesh", engine::MeshBuilder::Box(glm::vec3(0.55f)),
-                                       Paint("PropBig", {0.95f, 0.25f, 0.25f}));
+            SceneObject& cube = Visual(root, "PropMesh", Looks().bigProp, Looks().bigPaint);
             cube.transform().SetLocalEulerAngles({35.0f, 0.0f, 35.0f});
             break;
         }
         default:  // slow rings
             Spin(root, -60.0f);
-            Visual(root, "PropMesh", engine::MeshBuilder::Torus(0.32f, 0.1f, 24, 10), Paint("PropSlow", {0.3f, 0.85f, 0.4f}));
-            Visual(root, "PropCore", engine::MeshBuilder::Sphere(0.15f, 12, 8), Paint("PropSlowCore", Color::White()));
+            Visual(root, "PropMesh", Looks().slowProp, Looks().slowPaint);
+            Visual(root, "PropCore", Looks().slowCore, Looks().slowCorePaint);
             break;
     }
 }
 
 void BuildMarker(SceneObject& root, Color color) {
-    const auto& tuning = kSmashCoinTuning;
-    Visual(root, "Line", engine::MeshBuilder::Box({tuning.laneHalfWidth * 2.0f, 0.08f, 0.3f}), Paint("Marker", color, true));
+    Visual(root, "Line", Looks().markerLine, Paint("Marker", color, true));
 }
 
 void BuildLevel(SceneObject& root) {

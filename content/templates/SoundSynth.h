@@ -3,11 +3,16 @@
 // bursts, mixed into a mono buffer of fixed length. Everything is computed from the arguments alone (the noise
 // from its own seed), so the same calls always give the same samples.
 //
+// A builder only records its tones and bursts; the mixing happens when a clip's samples are first asked for,
+// through the sound cache (content/templates/SoundCache.h), which keeps what it made under the recipe's hash.
+//
 // Every tone and burst fades in and out to exactly zero, so a clip starts and ends in silence. A looping buffer
 // wraps what runs past its end back to its start, so a music loop has no seam.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/media/AudioClip.h"
@@ -15,6 +20,8 @@
 namespace content::synth {
 
 inline constexpr int kSampleRate = 22050;
+// Raised whenever the mixing below changes what the same recipe sounds like, so kept clips are made anew.
+inline constexpr std::uint32_t kSynthVersion = 1;
 
 enum class Wave { Sine, Triangle, Square };
 
@@ -51,14 +58,22 @@ public:
     ClipBuilder& Add(const Tone& tone);
     ClipBuilder& Add(const Noise& noise);
 
-    int SampleCount() const { return static_cast<int>(samples_.size()); }
-    // Scales the mix so its loudest sample is `peak` (a silent mix stays silent) and makes the clip.
-    std::shared_ptr<engine::AudioClip> Build(std::string name, float peak);
+    int SampleCount() const { return sampleCount_; }
+    // The mix of everything added, scaled so its loudest sample is `peak` (a silent mix stays silent).
+    std::vector<float> Render(float peak) const;
+    // A hash of all that decides the samples of Render(peak) and the clip's name: the synthesiser's version,
+    // the rate, the length, looping, the peak and every tone and burst in order.
+    std::uint32_t RecipeHash(std::string_view name, float peak) const;
+    // The clip of Render(peak), deferred: its samples are made (or read back from the sound cache) on first use.
+    std::shared_ptr<engine::AudioClip> Build(std::string name, float peak) const;
 
 private:
-    void Mix(int index, float value);
-    std::vector<float> samples_;
+    void MixTone(std::vector<float>& samples, const Tone& tone) const;
+    void MixNoise(std::vector<float>& samples, const Noise& noise) const;
+    void Mix(std::vector<float>& samples, int index, float value) const;
+    int sampleCount_;
     bool looping_;
+    std::vector<std::variant<Tone, Noise>> parts_;
 };
 
 }  // namespace content::synth

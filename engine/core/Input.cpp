@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <mutex>
 
 namespace engine {
@@ -13,7 +12,8 @@ constexpr int kKeys = 16;
 
 struct InputState {
     std::mutex mutex;  // events may be pushed from another thread (a window's event pump)
-    std::deque<InputEvent> queue;
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> sampling;  // the frame's events, swapped out of the queue; both keep their room
 
     std::array<bool, kButtons> held{}, down{}, up{};
     glm::vec2 mouse{0.0f}, mouseDelta{0.0f};
@@ -42,7 +42,8 @@ void Input::Push(const InputEvent& e) {
 
 void Input::Sample() {
     auto& s = S();
-    std::deque<InputEvent> events;
+    std::vector<InputEvent>& events = s.sampling;
+    events.clear();
     {
         std::lock_guard lock(s.mutex);
         events.swap(s.queue);

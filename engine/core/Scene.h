@@ -21,6 +21,10 @@ public:
     const std::string& Name() const { return name_; }
     std::vector<SceneObject*> Roots() const;
     int RootCount() const { return static_cast<int>(roots_.size()); }
+    // Root by index (0 .. RootCount() - 1), or nullptr: for walks that run every frame and copy no list.
+    SceneObject* Root(int index) const {
+        return index >= 0 && index < RootCount() ? roots_[static_cast<std::size_t>(index)].get() : nullptr;
+    }
     // Root by name, or nullptr.
     SceneObject* FindRoot(const std::string& name) const;
 

@@ -160,6 +160,7 @@ Scene::~Scene() = default;
 
 std::vector<SceneObject*> Scene::Roots() const {
     std::vector<SceneObject*> out;
+    out.reserve(roots_.size());
     for (auto& r : roots_) out.push_back(r.get());
     return out;
 }

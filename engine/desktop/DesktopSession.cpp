@@ -24,6 +24,7 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
         window_.Close();
         return false;
     }
+    renderer_.SetSceneSamples(config.samples);
     audio_.Open();
     Audio::SetBackend(std::make_unique<SdlMixerBackend>(audio_));
     platform::SetScreenSnapshots(&snapshots_);

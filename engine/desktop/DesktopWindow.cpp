@@ -21,12 +21,8 @@ bool DesktopWindow::Open(const WindowConfig& config, std::string* error) {
         return false;
     }
     videoInitialised_ = true;
-    std::string first;
-    if (config.samples > 0 && TryCreate(config, config.samples, &first)) return true;
-    if (TryCreate(config, 0, error)) {
-        if (config.samples > 0) log::Info("no multisampling available ({}); drawing without", first);
-        return true;
-    }
+    // The window is never multisampled: the renderer multisamples the 3D scene alone (SceneMultisample).
+    if (TryCreate(config, 0, error)) return true;
     Close();
     return false;
 }

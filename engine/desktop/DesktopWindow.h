@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/desktop/FrameFence.h"
+#include "engine/desktop/SceneMultisample.h"
 
 struct SDL_Window;
 
@@ -18,7 +19,9 @@ struct WindowConfig {
     int width = 540;    // screen points
     int height = 960;
     bool vsync = true;
-    int samples = 4;    // multisampling; falls back to none when the driver refuses it
+    // Multisampling of the 3D scene (SceneMultisample): a sample count, or kAuto for 4x on a graphics card and
+    // none on a software rasterizer. Falls back to none when the driver refuses it.
+    int samples = SceneMultisample::kAuto;
 };
 
 // Window size in points and drawable size in pixels: what input needs to convert positions.

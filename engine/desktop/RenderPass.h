@@ -25,6 +25,10 @@ struct RenderContext {
     const Texture* white = nullptr;  // one white texel for untextured quads
     TextTextureCache* text = nullptr;
     SpriteLibrary* sprites = nullptr;
+    // The frame's clear colour (opaque), and whether nothing but the clear has drawn yet: a pass whose first
+    // layer would cover the whole frame with that same colour need not draw it.
+    glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    bool untouched = false;
 
     // The baseline: full viewport, no depth test or writes, no culling, straight alpha blending, no program, no
     // vertex array, texture unit 0 active.
@@ -35,6 +39,9 @@ class RenderPass {
 public:
     virtual ~RenderPass() = default;
     virtual void Draw(RenderContext& context) = 0;
+    // Asked of every pass before the frame's passes draw: true when this pass will put an opaque layer over the
+    // whole frame, so the passes before it, which it would hide, are not drawn.
+    virtual bool CoversFrame(const RenderContext&) { return false; }
 };
 
 }  // namespace engine::desktop

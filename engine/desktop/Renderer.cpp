@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -47,6 +48,7 @@ bool Renderer::Init(std::string* error) {
 
 void Renderer::Shutdown() {
     Detach();
+    multisample_.Release();
     passes_.clear();
     text_->Clear();
     sprites_.Clear();
@@ -89,6 +91,16 @@ void Renderer::CheckGlError(Pass& pass) {
     pass.reportedError = true;
 }
 
+void Renderer::SetSceneSamples(int setting) {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string_view renderer = name ? name : "";
+    multisample_.SetSamples(SceneMultisample::Resolve(setting, renderer));
+    if (multisample_.Samples() > 0)
+        log::Info("3D scene drawn with {}x multisampling", multisample_.Samples());
+    else if (setting == SceneMultisample::kAuto)
+        log::Info("3D scene drawn without multisampling: {} is a software rasterizer", renderer);
+}
+
 void Renderer::RenderFrame(int width, int height) {
     if (!IsReady() || width <= 0 || height <= 0) return;
     context_ = RenderContext{};
@@ -104,6 +116,17 @@ void Renderer::RenderFrame(int width, int height) {
     context_.sprites = &sprites_;
     context_.ResetState();
 
+    // Passes below one that covers the whole frame would be hidden: they are not drawn.
+    std::size_t first = 0;
+    for (std::size_t i = passes_.size(); i-- > 0;)
+        if (passes_[i].pass->CoversFrame(context_)) {
+            first = i;
+            break;
+        }
+    // The scene passes draw into the multisampled framebuffer when there is one; the canvas and what follows
+    // draw into the window's, once the scene is resolved into it.
+    bool sceneDrawn = first < passes_.size() && passes_[first].order < kUiPass;
+    bool resolved = !sceneDrawn || !multisample_.Begin(width, height);
     glm::vec4 clear = clearColor_;
     if (clearSource_)
         if (auto c = clearSource_()) clear = *c;
@@ -112,13 +135,22 @@ void Renderer::RenderFrame(int width, int height) {
     glClearDepth(1.0);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    context_.clearColor = glm::vec4(clear.r, clear.g, clear.b, 1.0f);
+    context_.untouched = true;
     ui_->SetProjection(context_.uiProjection);
 
-    for (auto& p : passes_) {
+    for (std::size_t i = first; i < passes_.size(); ++i) {
+        Pass& p = passes_[i];
+        if (!resolved && p.order >= kUiPass) {
+            multisample_.Resolve();
+            resolved = true;
+        }
         context_.ResetState();
         p.pass->Draw(context_);
+        context_.untouched = false;
         CheckGlError(p);
     }
+    if (!resolved) multisample_.Resolve();
     context_.ResetState();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/desktop/FlatLitProgram.h"
 #include "engine/desktop/FontLibrary.h"
 #include "engine/desktop/RenderPass.h"
+#include "engine/desktop/SceneMultisample.h"
 #include "engine/desktop/ScreenCapture.h"
 #include "engine/desktop/SpriteLibrary.h"
 #include "engine/desktop/TextRasterizer.h"
@@ -62,6 +63,11 @@ public:
     // Asked every frame before the clear (the main camera's background); nullopt keeps the set clear colour.
     void SetClearColorSource(std::function<std::optional<glm::vec4>()> source) { clearSource_ = std::move(source); }
 
+    // Multisampling of the 3D scene's passes (those ordered before kUiPass): a sample count, or
+    // SceneMultisample::kAuto to choose by the GL renderer. Needs the GL context current; off until set.
+    void SetSceneSamples(int setting);
+    int SceneSamples() const { return multisample_.Samples(); }
+
     // Draws one frame of `width` x `height` drawable pixels.
     void RenderFrame(int width, int height);
 
@@ -95,6 +101,7 @@ private:
     std::optional<Texture> white_;
     SpriteLibrary sprites_;
     ScreenCapture capture_;
+    SceneMultisample multisample_;
     std::vector<Pass> passes_;
     int nextPassId_ = 1;
     glm::vec4 clearColor_ = kDefaultClearColor;

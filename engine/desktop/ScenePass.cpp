@@ -105,7 +105,15 @@ void ScenePass::DrawCamera(RenderContext& context, const Camera& camera) {
     if (vp.w <= 0 || vp.h <= 0) return;
     ++stats_.cameras;
     glViewport(vp.x, vp.y, vp.w, vp.h);
-    if (camera.clearFlags != CameraClear::Nothing) ClearViewport(camera, vp.x, vp.y, vp.w, vp.h);
+    // A camera over the whole of a frame that holds nothing but the renderer's clear, to the same colour, finds
+    // its clear done already.
+    bool wholeFrame = vp.x == 0 && vp.y == 0 && vp.w == context.width && vp.h == context.height;
+    bool cleared = context.untouched && wholeFrame &&
+                   (camera.clearFlags == CameraClear::DepthOnly ||
+                    (camera.clearFlags == CameraClear::SolidColor &&
+                     glm::vec3(Clamped(camera.backgroundColor)) == glm::vec3(context.clearColor)));
+    context.untouched = false;
+    if (camera.clearFlags != CameraClear::Nothing && !cleared) ClearViewport(camera, vp.x, vp.y, vp.w, vp.h);
 
     const Transform& ct = camera.transform();
     CameraFrame frame{ct.Position(), ct.Right(), ct.Up(), ct.Forward(), camera.orthographic};
@@ -222,7 +230,10 @@ void ScenePass::DrawOpaque(RenderContext& context, const CameraFrame& frame, con
     std::sort(opaque_.begin(), opaque_.end(), [&](const Opaque& a, const Opaque& b) {
         return frame.Distance(glm::vec3(a.model[3])) < frame.Distance(glm::vec3(b.model[3]));
     });
+    // Opaque colours replace what is under them: blending would only read the framebuffer back for nothing.
+    glDisable(GL_BLEND);
     for (const auto& m : opaque_) DrawMesh(lit, *m.buffer, m.model, m.color, m.unlit);
+    glEnable(GL_BLEND);
     stats_.opaqueMeshes += static_cast<int>(opaque_.size());
 }
 

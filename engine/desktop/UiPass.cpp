@@ -39,6 +39,20 @@ glm::vec4 TintOf(const ui::DrawItem& item) {
     return tint;
 }
 
+// A plain rectangle (no sprite, whose picture may have see-through parts), opaque, wholly filled, upright and
+// holding the whole frame, inside any clip: nothing under it shows.
+bool HidesFrame(const ui::DrawItem& item, int width, int height) {
+    if (item.kind != ui::DrawItem::Kind::Image || !item.image || !item.image->sprite.empty()) return false;
+    if (!(item.color.a >= 1.0f) || !(item.image->ClampedFill() >= 1.0f)) return false;
+    const auto& c = item.corners;  // bottom-left, top-left, top-right, bottom-right
+    bool upright = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+    auto holdsFrame = [&](const ui::Rect& r) {
+        return r.min.x <= 0 && r.min.y <= 0 && r.max.x >= static_cast<float>(width) &&
+               r.max.y >= static_cast<float>(height);
+    };
+    return upright && holdsFrame(item.screenRect) && (!item.clipped || holdsFrame(item.clipRect));
+}
+
 }  // namespace
 
 int LabelPixelSize(int fontSize, float pixelScale) {
@@ -49,14 +63,34 @@ int LabelPixelSize(int fontSize, float pixelScale) {
     return std::clamp(static_cast<int>(std::floor(std::min(px, 1e6f) + 1e-3f)), 1, FontLibrary::kMaxPixelSize);
 }
 
+void UiPass::Collect(const RenderContext& context) {
+    ui::CollectDrawList(items_);
+    firstDrawn_ = 0;
+    for (std::size_t i = items_.size(); i-- > 0;)
+        if (HidesFrame(items_[i], context.width, context.height)) {
+            firstDrawn_ = i;
+            break;
+        }
+}
+
+bool UiPass::CoversFrame(const RenderContext& context) {
+    Collect(context);
+    collected_ = true;
+    return firstDrawn_ < items_.size() && HidesFrame(items_[firstDrawn_], context.width, context.height);
+}
+
 void UiPass::Draw(RenderContext& context) {
     stats_ = Stats{};
     vertices_.clear();
     batches_.clear();
     held_.clear();
+    if (!collected_) Collect(context);
+    collected_ = false;
     if (!context.ui || !context.white) return;
 
-    for (const auto& item : ui::CollectDrawList()) {
+    stats_.hidden = static_cast<int>(firstDrawn_);
+    for (std::size_t i = firstDrawn_; i < items_.size(); ++i) {
+        const ui::DrawItem& item = items_[i];
         if (!(item.color.a > 0)) continue;
         if (item.kind == ui::DrawItem::Kind::Image && item.image) AddImage(context, item);
         if (item.kind == ui::DrawItem::Kind::Text && item.label) AddLabel(context, item);

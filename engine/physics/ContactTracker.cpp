@@ -88,14 +88,15 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, cons
             if (swap) normal = -normal;
             glm::vec3 point = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
             hits_.push_back(Hit{key, swap ? c1 : c0, swap ? c0 : c1, swap ? b1 : b0, swap ? b0 : b1, trigger,
-                                ContactPoint{point, normal, pt.getDistance()}});
+                                ContactPoint{point, normal, pt.getDistance()}, hits_.size()});
         }
     }
-    // Group by pair; stable, so each pair's points keep Bullet's order.
-    std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& x, const Hit& y) { return x.key < y.key; });
+    // Group by pair, each pair's points in Bullet's order (a plain sort on both needs no scratch buffer).
+    std::sort(hits_.begin(), hits_.end(),
+              [](const Hit& x, const Hit& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
 
-    std::vector<Pair> now;
-    now.reserve(touching_.size() + 8);
+    std::vector<Pair>& now = now_;
+    now.clear();
     std::vector<ContactEvent> exits, enters;
     size_t old = 0;
     auto reportExit = [&](const Pair& p) {
@@ -131,7 +132,7 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, cons
         i = end;
     }
     while (old < touching_.size()) reportExit(touching_[old++]);
-    touching_ = std::move(now);
+    touching_.swap(now);
 
     for (auto& e : enters) exits.push_back(std::move(e));
     return exits;

@@ -57,11 +57,13 @@ private:
         const PhysicsBody* bodyB;
         bool trigger;
         ContactPoint pointForA;  // normal from b towards a
+        std::size_t order;       // Bullet's order of the points, kept within a pair
     };
     bool WasTouching(const Key& key) const;
 
     std::vector<Pair> touching_;  // sorted by key
     std::vector<Hit> hits_;       // scratch, kept for its capacity
+    std::vector<Pair> now_;       // scratch: this step's pairs, swapped with touching_
 };
 
 }  // namespace engine

@@ -52,15 +52,21 @@ std::shared_ptr<CookedMesh> Cook(const Mesh& mesh) {
 
 }  // namespace
 
-std::shared_ptr<const CookedMesh> MeshShapeCache::Get(const Mesh& mesh) {
-    auto key = std::make_pair(mesh.Id(), mesh.Revision());
+MeshShapeCache& MeshShapeCache::Shared() {
+    static MeshShapeCache* cache = new MeshShapeCache();
+    return *cache;
+}
+
+std::shared_ptr<const CookedMesh> MeshShapeCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+    auto key = std::make_pair(mesh->Id(), mesh->Revision());
     auto it = entries_.find(key);
-    if (it != entries_.end())
-        if (auto live = it->second.lock()) return live;
-    // Forget entries nobody uses any more, so edited or dropped meshes do not pile up.
-    std::erase_if(entries_, [](const auto& e) { return e.second.expired(); });
-    std::shared_ptr<const CookedMesh> cooked = Cook(mesh);
-    entries_[key] = cooked;
+    if (it != entries_.end() && !it->second.mesh.expired()) return it->second.cooked;
+    // Forget meshes that are gone and revisions that were edited away, so they do not pile up.
+    std::erase_if(entries_, [&](const auto& e) {
+        return e.second.mesh.expired() || (e.first.first == key.first && e.first.second != key.second);
+    });
+    std::shared_ptr<const CookedMesh> cooked = Cook(*mesh);
+    entries_[key] = Entry{mesh, cooked};
     return cooked;
 }
 

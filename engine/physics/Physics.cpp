@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/MeshShapeCache.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -24,5 +25,9 @@ glm::vec3 Physics::Gravity() { return PhysicsWorld::Get().Gravity(); }
 void Physics::SetGravity(const glm::vec3& gravity) { PhysicsWorld::Get().SetGravity(gravity); }
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
 std::uint64_t Physics::StepCount() { return PhysicsWorld::Get().StepCount(); }
+
+void Physics::PrepareMesh(const std::shared_ptr<const Mesh>& mesh) {
+    if (mesh) MeshShapeCache::Shared().Get(mesh);
+}
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/media/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
+
+class Mesh;
 
 struct Physics {
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -36,6 +39,9 @@ struct Physics {
     static void SyncTransforms();
     // Fixed steps simulated since the last engine reset.
     static std::uint64_t StepCount();
+    // Cooks the collision data of `mesh` (its triangle tree and hull) now, ahead of its first mesh collider, so
+    // the frame that adds that collider does not pay for it. The data lives as long as the mesh.
+    static void PrepareMesh(const std::shared_ptr<const Mesh>& mesh);
 };
 
 }  // namespace engine

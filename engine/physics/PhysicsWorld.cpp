@@ -115,7 +115,6 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;    // registration order
     std::vector<Rigidbody*> rigidbodies;  // registration order
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
-    MeshShapeCache meshes;
     ContactTracker contacts;
     bool attachmentsDirty = false;
     bool posesChanged = false;
@@ -161,7 +160,6 @@ struct PhysicsWorld::Impl {
         rigidbodies.clear();
         DestroyWorld();
         contacts.Clear();
-        meshes.Clear();
         gravity = kDefaultGravity;
         steps = 0;
         attachmentsDirty = false;
@@ -326,7 +324,7 @@ struct PhysicsWorld::Impl {
     void Rebuild(PhysicsBody& b) {
         if (b.inWorld) world->removeRigidBody(b.body.get());
         b.inWorld = false;
-        ShapeFactory::Build(b, meshes);
+        ShapeFactory::Build(b, MeshShapeCache::Shared());
         b.body->setCollisionShape(b.shape.get());
         Configure(b);
         b.dirty = false;

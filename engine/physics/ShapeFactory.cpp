@@ -66,7 +66,7 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider& collider, const PhysicsBod
                 warn("mesh collider has no mesh");
                 return nullptr;
             }
-            auto cooked = cache.Get(*s.mesh);
+            auto cooked = cache.Get(s.mesh);
             bool concave = allowConcave && !s.convex;
             if (concave && cooked->tree) {
                 auto scaled = std::make_unique<btScaledBvhTriangleMeshShape>(cooked->tree.get(), ToBt(k));

@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/store/SettingsFlusher.h"
 
 namespace engine {
 namespace {
@@ -21,6 +23,12 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::map<std::string, std::optional<Value>, std::less<>> dirty;  // nullopt: delete
     bool clearAll = false;
+    // Prepared on the first save and kept: a save in the middle of a round costs no SQL parsing.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    std::unique_ptr<SettingsFlusher> flusher;  // started by the first save
 };
 
 Store& S() {
@@ -123,7 +131,8 @@ OpenAttempt OpenDatabase(const std::filesystem::path& file, int busyTimeoutMs,
     values.clear();
     rc = QuickCheck(db);
     if (rc != SQLITE_OK) return Refuse(db, rc, "check");
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+    // NORMAL sync: a commit is safe from a crash of the process at once; SettingsFlusher syncs it to disk.
+    for (const char* sql : {"PRAGMA synchronous=NORMAL", "PRAGMA journal_mode=WAL",
                             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
                             "NULL, value)"}) {
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -154,6 +163,20 @@ std::optional<T> Lookup(std::string_view key) {
     if (it == s.values.end()) return std::nullopt;
     if (auto* v = std::get_if<T>(&it->second)) return *v;
     return std::nullopt;
+}
+
+bool Prepare(sqlite3* db, sqlite3_stmt*& st, const char* sql) {
+    if (st) return true;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) return true;
+    log::Error("settings: cannot prepare {}: {}", sql, sqlite3_errmsg(db));
+    return false;
+}
+
+// Runs a prepared statement that returns no rows, ready to run again.
+bool Run(sqlite3_stmt* st) {
+    bool done = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_reset(st);
+    return done;
 }
 
 void Put(std::string_view key, Value v) {
@@ -196,8 +219,17 @@ bool Settings::Open(const std::filesystem::path& file, int busyTimeoutMs) {
 
 void Settings::Close() {
     auto& s = S();
+    s.flusher.reset();
+    for (sqlite3_stmt** st : {&s.begin, &s.commit, &s.upsert, &s.remove}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     if (s.db) sqlite3_close(s.db);
     s.db = nullptr;
+}
+
+void Settings::Flush() {
+    if (auto& flusher = S().flusher) flusher->WaitSynced();
 }
 
 bool Settings::IsOpen() { return S().db != nullptr; }
@@ -235,18 +267,18 @@ bool Settings::Save() {
         return true;
     }
     if (s.dirty.empty() && !s.clearAll) return true;
-    if (!Exec(s.db, "BEGIN IMMEDIATE")) return false;
-    bool ok = true;
+    bool ok = Prepare(s.db, s.begin, "BEGIN IMMEDIATE") && Prepare(s.db, s.commit, "COMMIT") &&
+              Prepare(s.db, s.upsert, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)") &&
+              Prepare(s.db, s.remove, "DELETE FROM settings WHERE key = ?1");
+    if (!ok) return false;
+    if (!Run(s.begin)) {
+        log::Error("settings: save failed: {}", sqlite3_errmsg(s.db));
+        return false;
+    }
     if (s.clearAll) ok = Exec(s.db, "DELETE FROM settings");
-    sqlite3_stmt* up = nullptr;
-    sqlite3_stmt* del = nullptr;
-    ok = ok && sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)", -1,
-                                  &up, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_prepare_v2(s.db, "DELETE FROM settings WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK;
     for (auto it = s.dirty.begin(); ok && it != s.dirty.end(); ++it) {
         const std::string& key = it->first;
-        sqlite3_stmt* st = it->second ? up : del;
-        sqlite3_reset(st);
+        sqlite3_stmt* st = it->second ? s.upsert : s.remove;
         sqlite3_clear_bindings(st);
         sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (it->second) {
@@ -263,19 +295,20 @@ bool Settings::Save() {
                 sqlite3_bind_text(st, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
             }
         }
-        ok = sqlite3_step(st) == SQLITE_DONE;
+        ok = Run(st);
     }
-    if (up) sqlite3_finalize(up);
-    if (del) sqlite3_finalize(del);
     if (!ok) {
         log::Error("settings: save failed: {}", sqlite3_errmsg(s.db));
         Exec(s.db, "ROLLBACK");
         return false;
     }
-    if (!Exec(s.db, "COMMIT")) {
+    if (!Run(s.commit)) {
+        log::Error("settings: COMMIT failed: {}", sqlite3_errmsg(s.db));
         Exec(s.db, "ROLLBACK");
         return false;
     }
+    if (!s.flusher) s.flusher = std::make_unique<SettingsFlusher>(s.file);
+    s.flusher->Committed();
     s.dirty.clear();
     s.clearAll = false;
     return true;

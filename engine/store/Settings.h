@@ -1,7 +1,9 @@
 #pragma once
 // The stored key-value settings: ints, floats and strings under keys of any characters. Values are read from a
 // cache; Set, Delete and DeleteAll change the cache and mark the key; Save writes every marked change in one
-// SQLite transaction (WAL journal, full sync), so after Save returns the changes survive a crash of the process.
+// SQLite transaction (WAL journal), so after Save returns the changes survive a crash of the process. The sync
+// to disk that makes them survive a power loss too follows moments later on a thread of its own
+// (SettingsFlusher), so a save never waits for the disk; Close waits for it.
 // Without an open database the store keeps values in memory only (tests).
 #include <filesystem>
 #include <string>
@@ -31,9 +33,11 @@ struct Settings {
     static bool Has(std::string_view key);
     static void Delete(std::string_view key);
     static void DeleteAll();
-    // Makes every change durable at once. Returns false, with a log line, when the write failed; the changes then
+    // Makes every change durable at once (see above for the disk sync). Returns false, with a log line, when the write failed; the changes then
     // stay marked and the next Save tries again.
     static bool Save();
+    // Returns once every save so far has been synced to disk.
+    static void Flush();
 
     // Forgets everything in memory and closes the database (tests).
     static void ResetForTests();

@@ -65,8 +65,8 @@ void Canvas::FitToScreen(RectTransform& rect) const {
 void UpdateLayout() {
     auto& e = Engine::Get();
     for (Scene* scene : {&e.ActiveScene(), &e.KeptScene()})
-        for (auto* root : scene->Roots())
-            if (!root->IsDestroyed() && root->GetComponent<Canvas>())
+        for (int i = 0; i < scene->RootCount(); ++i)
+            if (SceneObject* root = scene->Root(i); !root->IsDestroyed() && root->GetComponent<Canvas>())
                 if (auto* rect = root->GetComponent<RectTransform>()) rect->SyncTree();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -19,25 +18,86 @@ namespace {
 struct Walk {
     const Canvas& canvas;
     std::vector<DrawItem>& out;
-    std::map<const Graphic*, glm::vec4> tints;
+    // The tint of each button's target graphic met so far; few, so a list beats a map.
+    std::vector<std::pair<const Graphic*, glm::vec4>>& tints;
+
+    void Tint(const Graphic* g, glm::vec4 tint) {
+        for (auto& [graphic, t] : tints)
+            if (graphic == g) {
+                t = tint;
+                return;
+            }
+        tints.emplace_back(g, tint);
+    }
+    const glm::vec4* TintOf(const Graphic* g) const {
+        for (const auto& [graphic, t] : tints)
+            if (graphic == g) return &t;
+        return nullptr;
+    }
 };
 
-void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip) {
+// Lists kept between walks, so a frame's draw list and hit tests allocate nothing once they have grown.
+struct Scratch {
+    std::vector<Canvas*> canvases;
+    std::vector<std::pair<const Graphic*, glm::vec4>> tints;
+};
+
+Scratch& Kept() {
+    thread_local Scratch scratch;
+    return scratch;
+}
+
+void SortCanvases(std::vector<Canvas*>& out) {
+    out.clear();
+    auto& e = Engine::Get();
+    for (Scene* scene : {&e.ActiveScene(), &e.KeptScene()})
+        for (int i = 0; i < scene->RootCount(); ++i) {
+            SceneObject* root = scene->Root(i);
+            if (root->IsDestroyed() || !root->ActiveSelf()) continue;
+            if (auto* c = root->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) out.push_back(c);
+        }
+    // Few canvases: an insertion sort keeps ties in scene order and, unlike a stable sort, needs no buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j) std::swap(out[j], out[j - 1]);
+}
+
+void AppendDrawList(const Canvas& canvas, std::vector<DrawItem>& out, Scratch& scratch);
+
+Rect Bounds(const std::array<glm::vec2, 4>& corners) {
+    Rect r{corners[0], corners[0]};
+    for (auto& p : corners) {
+        r.min = glm::min(r.min, p);
+        r.max = glm::max(r.max, p);
+    }
+    return r;
+}
+
+// The walk syncs each element as it reaches it, parents first, and carries each element's rect transform and
+// size to its children, so no element looks its parents up again. `parent` is the parent object's rect
+// transform (nullptr when it has none) and `parentSize` its size.
+void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip, const RectTransform* parent, glm::vec2 parentSize) {
     if (o.IsDestroyed() || !o.ActiveSelf()) return;
     const RectTransform* rect = o.GetComponent<RectTransform>();
+    glm::vec2 size(0.0f);
     if (rect) {
-        for (auto* mask : o.GetComponents<RectMask>()) {
-            if (!mask->Enabled()) continue;
-            Rect mine = rect->ScreenRect();
-            clip = clipped ? Intersect(clip, mine) : mine;
-            clipped = true;
+        rect->SyncInWalk(parent, parentSize);
+        size = rect->SizeIn(parentSize);
+        // Masks and buttons first, so a button tints the graphic beside it on the same object.
+        for (const auto& c : o.Components()) {
+            if (c->IsDestroyed()) continue;
+            if (auto* mask = dynamic_cast<const RectMask*>(c.get())) {
+                if (!mask->Enabled()) continue;
+                Rect mine = Bounds(rect->ScreenCornersOfSize(size));
+                clip = clipped ? Intersect(clip, mine) : mine;
+                clipped = true;
+            } else if (auto* button = dynamic_cast<const Button*>(c.get())) {
+                if (button->IsActiveAndEnabled())
+                    if (const Graphic* g = button->TargetGraphic()) w.Tint(g, button->Tint());
+            }
         }
-        // Buttons first, so a button tints the graphic beside it on the same object.
-        for (auto* button : o.GetComponents<Button>())
-            if (button->IsActiveAndEnabled())
-                if (const Graphic* g = button->TargetGraphic()) w.tints[g] = button->Tint();
-        for (auto* g : o.GetComponents<Graphic>()) {
-            if (!g->IsActiveAndEnabled()) continue;
+        for (const auto& c : o.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || c->IsDestroyed() || !g->IsActiveAndEnabled()) continue;
             DrawItem item;
             item.graphic = g;
             if (auto* image = dynamic_cast<const Image*>(g)) {
@@ -51,51 +111,59 @@ void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip) {
             }
             item.canvas = &w.canvas;
             item.canvasSortOrder = w.canvas.sortOrder;
-            item.corners = rect->ScreenCorners();
-            item.screenRect = Rect{item.corners[0], item.corners[0]};
-            for (auto& p : item.corners) {
-                item.screenRect.min = glm::min(item.screenRect.min, p);
-                item.screenRect.max = glm::max(item.screenRect.max, p);
-            }
-            auto tint = w.tints.find(g);
-            item.color = tint == w.tints.end() ? g->color : g->color * tint->second;
+            item.corners = rect->ScreenCornersOfSize(size);
+            item.screenRect = Bounds(item.corners);
+            const glm::vec4* tint = w.TintOf(g);
+            item.color = tint ? g->color * *tint : g->color;
             item.pixelScale = std::abs(o.transform().LossyScale().y);
             item.clipped = clipped;
             item.clipRect = clip;
             w.out.push_back(item);
         }
     }
-    for (auto* child : o.Children()) Visit(w, *child, clipped, clip);
+    for (int i = 0; i < o.ChildCount(); ++i) Visit(w, *o.Child(i), clipped, clip, rect, size);
+}
+
+void AppendDrawList(const Canvas& canvas, std::vector<DrawItem>& out, Scratch& scratch) {
+    scratch.tints.clear();
+    Walk w{canvas, out, scratch.tints};
+    // A canvas below other objects starts from its parents in line.
+    const RectTransform* parent = nullptr;
+    glm::vec2 parentSize(0.0f);
+    if (auto* rect = canvas.gameObject().GetComponent<RectTransform>(); rect && canvas.gameObject().Parent()) {
+        rect->Sync();
+        if ((parent = rect->ParentRect())) parentSize = parent->Size();
+    }
+    Visit(w, canvas.gameObject(), false, Rect{}, parent, parentSize);
 }
 
 }  // namespace
 
 std::vector<Canvas*> SortedCanvases() {
     std::vector<Canvas*> out;
-    auto& e = Engine::Get();
-    for (Scene* scene : {&e.ActiveScene(), &e.KeptScene()})
-        for (auto* root : scene->Roots()) {
-            if (root->IsDestroyed() || !root->ActiveSelf()) continue;
-            if (auto* c = root->GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) out.push_back(c);
-        }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    SortCanvases(out);
     return out;
 }
 
 std::vector<DrawItem> CollectDrawList(const Canvas& canvas) {
     std::vector<DrawItem> out;
-    Walk w{canvas, out, {}};
-    Visit(w, canvas.gameObject(), false, Rect{});
+    AppendDrawList(canvas, out, Kept());
     return out;
 }
 
 std::vector<DrawItem> CollectDrawList() {
     std::vector<DrawItem> out;
-    for (auto* c : SortedCanvases()) {
-        auto items = CollectDrawList(*c);
-        out.insert(out.end(), items.begin(), items.end());
-    }
+    CollectDrawList(out);
     return out;
+}
+
+void CollectDrawList(std::vector<DrawItem>& out) {
+    out.clear();
+    // Taken out while in use, so a walk that starts another (a nested call) only makes its own lists.
+    Scratch scratch = std::move(Kept());
+    SortCanvases(scratch.canvases);
+    for (auto* c : scratch.canvases) AppendDrawList(*c, out, scratch);
+    Kept() = std::move(scratch);
 }
 
 }  // namespace engine::ui

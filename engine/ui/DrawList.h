@@ -48,5 +48,8 @@ std::vector<Canvas*> SortedCanvases();
 std::vector<DrawItem> CollectDrawList(const Canvas& canvas);
 // Every canvas's items, in draw order.
 std::vector<DrawItem> CollectDrawList();
+// The same into `out` (emptied first), which keeps its room: a caller that keeps the list between frames
+// allocates nothing once it has grown.
+void CollectDrawList(std::vector<DrawItem>& out);
 
 }  // namespace engine::ui

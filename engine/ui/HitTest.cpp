@@ -15,10 +15,15 @@ bool Hits(const DrawItem& item, glm::vec2 p) {
 }  // namespace
 
 Graphic* Raycast(glm::vec2 screenPoint) {
-    auto items = CollectDrawList();
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (Hits(*it, screenPoint)) return it->graphic;
-    return nullptr;
+    // The event system asks every frame; the list is kept between calls so the ask allocates nothing.
+    thread_local std::vector<DrawItem> kept;
+    std::vector<DrawItem> items = std::move(kept);
+    CollectDrawList(items);
+    Graphic* hit = nullptr;
+    for (auto it = items.rbegin(); it != items.rend() && !hit; ++it)
+        if (Hits(*it, screenPoint)) hit = it->graphic;
+    kept = std::move(items);
+    return hit;
 }
 
 std::vector<Graphic*> RaycastAll(glm::vec2 screenPoint) {

@@ -19,11 +19,15 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 glm::vec2 RectTransform::Size() const {
+    if (!gameObject().Parent()) return SizeIn(glm::vec2(0.0f));
+    const RectTransform* parent = ParentRect();
+    return SizeIn(parent ? parent->Size() : glm::vec2(0.0f));
+}
+
+glm::vec2 RectTransform::SizeIn(glm::vec2 parentSize) const {
     // A root canvas is as large as the screen says now, even before its next sync.
     if (!gameObject().Parent())
         if (auto* canvas = gameObject().GetComponent<Canvas>()) return canvas->Size();
-    const RectTransform* parent = ParentRect();
-    glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
     return (anchorMax - anchorMin) * parentSize + sizeDelta;
 }
 
@@ -38,18 +42,22 @@ Rect RectTransform::LocalRect() const {
     return Rect{-pivot * size, (glm::vec2(1.0f) - pivot) * size};
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    const RectTransform* parent = ParentRect();
+glm::vec2 RectTransform::AnchorReference(const RectTransform* parent, glm::vec2 parentSize) const {
     if (!parent) return glm::vec2(0.0f);
     glm::vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-    return (anchor - parent->pivot) * parent->Size();
+    return (anchor - parent->pivot) * parentSize;
 }
 
 void RectTransform::SyncSelf() const {
+    const RectTransform* parent = ParentRect();
+    SyncSelf(parent, parent ? parent->Size() : glm::vec2(0.0f));
+}
+
+void RectTransform::SyncSelf(const RectTransform* parent, glm::vec2 parentSize) const {
     Transform& t = transform();
     if (!gameObject().Parent())
         if (auto* canvas = gameObject().GetComponent<Canvas>()) canvas->FitToScreen(const_cast<RectTransform&>(*this));
-    glm::vec2 reference = AnchorReference();
+    glm::vec2 reference = AnchorReference(parent, parentSize);
     glm::vec2 local(t.LocalPosition());
     // A move of the transform made since the last sync (and not by us) is a move of the anchored position.
     if (!everSynced_ || (t.Revision() != syncedRevision_ && local != syncedLocal_)) anchoredPosition_ = local - reference;
@@ -70,17 +78,34 @@ void RectTransform::Sync() const {
 
 void RectTransform::SyncTree() const {
     SyncSelf();
-    std::vector<const SceneObject*> pending;
-    for (auto* c : gameObject().Children()) pending.push_back(c);
+    // Each element is placed from its parent's size, which the walk carries down, so no element looks its
+    // parents up again. A child of an object without a rect transform has no parent rectangle.
+    struct Pending {
+        const SceneObject* object;
+        const RectTransform* parent;
+        glm::vec2 parentSize;
+    };
+    // The list is kept between calls, so a frame's layout allocates nothing; a nested call starts its own.
+    thread_local std::vector<Pending> kept;
+    std::vector<Pending> pending = std::move(kept);
+    pending.clear();
+    const SceneObject& self = gameObject();
+    glm::vec2 size = Size();
+    for (int i = 0; i < self.ChildCount(); ++i) pending.push_back({self.Child(i), this, size});
     // Depth first, parents before children; objects without a rect transform pass their children on.
     while (!pending.empty()) {
-        const SceneObject* o = pending.back();
+        Pending p = pending.back();
         pending.pop_back();
-        if (o->IsDestroyed()) continue;
-        if (auto* r = o->GetComponent<RectTransform>()) r->SyncSelf();
-        auto children = o->Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back(*it);
+        if (p.object->IsDestroyed()) continue;
+        const RectTransform* r = p.object->GetComponent<RectTransform>();
+        glm::vec2 childSize(0.0f);
+        if (r) {
+            r->SyncSelf(p.parent, p.parentSize);
+            childSize = r->SizeIn(p.parentSize);
+        }
+        for (int i = p.object->ChildCount(); i-- > 0;) pending.push_back({p.object->Child(i), r, childSize});
     }
+    kept = std::move(pending);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -96,7 +121,11 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 
 std::array<glm::vec2, 4> RectTransform::ScreenCorners() const {
     Sync();
-    Rect r = LocalRect();
+    return ScreenCornersOfSize(Size());
+}
+
+std::array<glm::vec2, 4> RectTransform::ScreenCornersOfSize(glm::vec2 size) const {
+    Rect r{-pivot * size, (glm::vec2(1.0f) - pivot) * size};
     glm::mat4 m = transform().LocalToWorld();
     auto world = [&](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)); };
     return {world(r.min.x, r.min.y), world(r.min.x, r.max.y), world(r.max.x, r.max.y), world(r.max.x, r.min.y)};

@@ -48,6 +48,12 @@ public:
 
     // World corners: bottom-left, top-left, top-right, bottom-right. Screen pixels under a screen-space canvas.
     std::array<glm::vec2, 4> ScreenCorners() const;
+    // ScreenCorners for an element already in line whose Size() is `size`: for a walk down a synced tree that
+    // carries each element's size to its children, so no element looks its parents up again.
+    std::array<glm::vec2, 4> ScreenCornersOfSize(glm::vec2 size) const;
+    // Size() given the size of the parent's rectangle (zero when the parent has none). A root canvas is as large
+    // as the screen whatever is passed.
+    glm::vec2 SizeIn(glm::vec2 parentSize) const;
     // The axis-aligned bounds of the corners.
     Rect ScreenRect() const;
     // True when the point lies inside the (possibly rotated) rectangle; an element scaled to nothing contains
@@ -64,10 +70,14 @@ public:
     void Sync() const;
     // Syncs this element and everything below it; call on a root whose own parents are in line.
     void SyncTree() const;
+    // Syncs this element alone, for a walk down the tree that has synced the parents already and carries their
+    // sizes: `parent` is the parent object's rect transform (nullptr when it has none), of size `parentSize`.
+    void SyncInWalk(const RectTransform* parent, glm::vec2 parentSize) const { SyncSelf(parent, parentSize); }
 
 private:
     void SyncSelf() const;
-    glm::vec2 AnchorReference() const;
+    void SyncSelf(const RectTransform* parent, glm::vec2 parentSize) const;
+    glm::vec2 AnchorReference(const RectTransform* parent, glm::vec2 parentSize) const;
 
     mutable glm::vec2 anchoredPosition_{0.0f};
     mutable std::uint64_t syncedRevision_ = ~std::uint64_t{0};

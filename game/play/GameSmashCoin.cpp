@@ -10,6 +10,7 @@
 #include "engine/media/Animator.h"
 #include "engine/media/Resources.h"
 #include "engine/media/TrailRenderer.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextLabel.h"
@@ -89,6 +90,8 @@ void GameSmashCoin::Start() {
             std::string path = kMeshPrefix + std::to_string(s) + "_" + std::to_string(i);
             // LoadMesh names a missing path in the log; the segment then keeps its template's mesh.
             set[static_cast<std::size_t>(i)] = engine::Resources::LoadMesh(path);
+            // The rings' colliders are cooked now, while the round is loading, not in the frame a ring appears.
+            engine::Physics::PrepareMesh(set[static_cast<std::size_t>(i)]);
         }
         meshSets.push_back(set);
     }

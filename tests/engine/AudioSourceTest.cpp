@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/NullAudioBackend.h"
@@ -130,6 +133,48 @@ TEST_F(AudioSources, PlayOnAwakeAndClipsFromSamples) {
         s.loop = true;
     }
     EXPECT_TRUE(o.GetComponent<AudioSource>()->IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeferredAudioClip, KnowsItsLengthAtOnceAndMakesItsSamplesOnceWhenFirstAsked) {
+    int made = 0;
+    auto clip = AudioClip::Deferred("later", 11025, 22050, 1, [&] {
+        ++made;
+        return std::vector<float>(11025, 0.5f);
+    });
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->Length(), 0.5f, 1e-6f);
+    EXPECT_EQ(clip->SampleFrames(), 11025);
+    EXPECT_FALSE(clip->SamplesMade());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(clip->Samples().size(), 11025u);
+    EXPECT_EQ(clip->Samples().size(), 11025u);
+    EXPECT_TRUE(clip->SamplesMade());
+    EXPECT_EQ(made, 1);
+}
+
+TEST(DeferredAudioClip, WhatIsMadeIsFittedToTheAnnouncedLengthAndCleaned) {
+    struct Case {
+        std::size_t madeCount;
+    };
+    for (auto c : {Case{0}, {3}, {9}}) {
+        engine::log::ScopedLogCapture log;
+        auto clip = AudioClip::Deferred("fit", 2, 1000, 2, [&] {
+            std::vector<float> s(c.madeCount, 0.25f);
+            if (!s.empty()) s[0] = std::numeric_limits<float>::quiet_NaN();
+            return s;
+        });
+        ASSERT_NE(clip, nullptr);
+        const auto& s = clip->Samples();
+        ASSERT_EQ(s.size(), 4u) << c.madeCount;
+        for (float v : s) EXPECT_TRUE(std::isfinite(v)) << c.madeCount;
+        EXPECT_TRUE(log.Contains("fitted")) << c.madeCount;
+    }
+    EXPECT_EQ(AudioClip::Deferred("rate", 1, 0, 1, [] { return std::vector<float>(1); }), nullptr);
+    EXPECT_EQ(AudioClip::Deferred("nothing", 1, 1000, 1, nullptr), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "PhysicsScene.h"
 #include "engine/media/MeshBuilder.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/MeshShapeCache.h"
+#include "engine/physics/Physics.h"
 
 using namespace engine;
 using namespace physics_test;
@@ -93,6 +95,37 @@ TEST_F(RingCollision, ARunnerIsDeflectedByASpinningRingAndNeverPassesThrough) {
         EXPECT_LT(worst, 0.25f) << Describe(c);
         EXPECT_NEAR(runner.transform().Position().y, 0.0f, 1e-4f) << Describe(c);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A course reuses a few ring meshes for every segment: each is cooked once, ahead of its first collider when
+// asked, and the cooked data stays while the mesh lives, through colliders coming and going and engine resets.
+TEST_F(RingCollision, AMeshIsCookedOnceWhileItLivesAndForgottenWhenItGoes) {
+    auto& cache = MeshShapeCache::Shared();
+    cache.Clear();
+    auto mesh = MeshBuilder::RingArc(kInner, kOuter, 1.0f, 360.0f);
+    Physics::PrepareMesh(mesh);
+    ASSERT_EQ(cache.Size(), 1u);
+    auto cooked = cache.Get(mesh);
+    for (int round = 0; round < 2; ++round) {
+        SceneObject& ring = CreateObject("ring");
+        ring.AddComponent<MeshCollider>(mesh);
+        Frames(2);
+        Destroy(&ring);
+        Frames(1);
+        Engine::Reset();
+        EXPECT_EQ(cache.Get(mesh), cooked) << "round " << round << ": not cooked again";
+    }
+    std::weak_ptr<const CookedMesh> gone = cooked;
+    cooked.reset();
+    mesh.reset();
+    auto other = MeshBuilder::Box(glm::vec3(1.0f));
+    Physics::PrepareMesh(other);
+    EXPECT_EQ(cache.Size(), 1u) << "the dropped mesh's entry is forgotten";
+    EXPECT_TRUE(gone.expired());
 }
 
 }  // namespace

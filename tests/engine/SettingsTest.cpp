@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -116,6 +117,24 @@ TEST_F(SettingsStore, ASavedValueSurvivesSigkillDuringALoopOfSaves) {
         EXPECT_EQ(Settings::GetString("mirror"), stored ? std::to_string(stored) : "") << "round " << round;
         Settings::Close();
     }
+}
+
+// A save returns once the change is in the write-ahead log; the flusher then moves it into the database file
+// and syncs it, on its own thread. The file alone, without its log, then holds every saved change.
+TEST_F(SettingsStore, SavedChangesReachTheDatabaseFileItselfOnceFlushed) {
+    ASSERT_TRUE(Settings::Open(dir / "flushed.db"));
+    for (int i = 1; i <= 5; ++i) {
+        Settings::SetInt("score", i);
+        ASSERT_TRUE(Settings::Save());
+    }
+    Settings::SetString("name", "kept");
+    ASSERT_TRUE(Settings::Save());
+    Settings::Flush();
+    std::filesystem::copy_file(dir / "flushed.db", dir / "alone.db");
+    Settings::ResetForTests();
+    ASSERT_TRUE(Settings::Open(dir / "alone.db"));
+    EXPECT_EQ(Settings::GetInt("score"), 5);
+    EXPECT_EQ(Settings::GetString("name"), "kept");
 }
 
 TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {

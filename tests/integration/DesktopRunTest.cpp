@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,6 @@
 #include "support/TempDir.h"
 
 namespace {
-
 
 TEST(DesktopRun, CapturesTheRequestedFramesAsPortraitPngs) {
     TempDir data;
@@ -70,6 +70,39 @@ TEST(DesktopRun, AMalformedInputScriptExitsWithTwoBeforeAWindowOpens) {
     auto r = RunWindowed("--frames 2 --input " + (data / "bad.txt").string() + " --data-dir " + data.Path().string());
     EXPECT_EQ(r.exitCode, 2) << r.output;
     EXPECT_EQ(r.output.find("window"), std::string::npos) << r.output;
+}
+
+// tavik itself carries no window library: it runs headless alone and hands a window run to the window
+// executable beside it, saying so when that is missing.
+TEST(DesktopRun, TheGameExecutableRunsHeadlessAloneAndNeedsTheWindowExecutableForAWindow) {
+    TempDir data;
+    auto lone = data / "tavik";
+    std::filesystem::copy_file(TAVIK_BINARY, lone);
+    std::filesystem::permissions(lone, std::filesystem::perms::owner_all);
+    // Its assets beside it, as in the build tree.
+    std::filesystem::create_directories(data / "share");
+    std::filesystem::create_directory_symlink(
+        std::filesystem::canonical(std::filesystem::path(TAVIK_BINARY).parent_path() / "share" / "tavik"),
+        data / "share" / "tavik");
+    auto run = [&](const std::string& args) {
+        std::string cmd = "SDL_VIDEODRIVER=offscreen " + lone.string() + " " + args + " --data-dir " +
+                          (data / "folder").string() + " 2>&1";
+        RunResult r;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        char buf[4096];
+        std::size_t n;
+        while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+        int status = p ? ::pclose(p) : -1;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    };
+    auto headless = run("--headless --frames 2");
+    EXPECT_EQ(headless.exitCode, 0) << headless.output;
+    EXPECT_TRUE(headless.Has("headless run finished after 2 frames")) << headless.output;
+    auto windowed = run("--frames 2");
+    EXPECT_EQ(windowed.exitCode, 1) << windowed.output;
+    EXPECT_TRUE(windowed.Has("cannot start " + (data / "tavik-window").string())) << windowed.output;
+    EXPECT_TRUE(windowed.Has("--headless runs without a window")) << windowed.output;
 }
 
 }  // namespace

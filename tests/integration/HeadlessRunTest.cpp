@@ -38,7 +38,8 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
                             "--window -960x540", "--window 960X540", "--window 63x540", "--window 960x16385",
                             "--room-service", "--room-service localhost", "--room-service :40000",
                             "--room-service host:0", "--room-service host:65536", "--room-service host:4x",
-                            "--net-port", "--net-port 0", "--net-port 70000", "--net-port +5", "--net-port 1.5"}) {
+                            "--net-port", "--net-port 0", "--net-port 70000", "--net-port +5", "--net-port 1.5",
+                            "--msaa", "--msaa 4x", "--msaa -1", "--msaa 17"}) {
         auto b = RunTavik(std::string("--headless ") + bad);
         EXPECT_EQ(b.exitCode, 2) << bad << "\n" << b.output;
     }
@@ -92,7 +93,7 @@ TEST(HeadlessRun, HelpListsTheOptions) {
     auto r = RunTavik("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--headless", "--frames", "--fixed-dt", "--data-dir", "--input", "--capture", "--window",
-                            "--room-service", "--net-port"})
+                            "--room-service", "--net-port", "--msaa"})
         EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
 }
 

@@ -62,6 +62,44 @@ TEST_F(RendererTest, PassesRunInOrderOnTheClearedFrameEachFromTheBaselineState) 
     EXPECT_TRUE(Near(Pixel(5, 5), {255, 0, 0, 255}));
 }
 
+// Only the 3D scene is multisampled: its passes draw into a framebuffer of their own, resolved into the window's
+// before the canvas draws there at one sample a pixel.
+TEST_F(RendererTest, MultisamplingCoversTheScenePassesAndTheCanvasDrawsOnTheResolvedFrame) {
+    GLint sceneTarget = -1, uiTarget = -1;
+    renderer.AddPass(Renderer::kScenePass, "scene", [&](RenderContext&) {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &sceneTarget);
+    });
+    renderer.AddPass(Renderer::kUiPass, "ui", [&](RenderContext&) {
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &uiTarget);
+        EXPECT_TRUE(Near(Pixel(5, 5), {0, 0, 255, 255})) << "the scene's frame is resolved before the canvas";
+    });
+    renderer.SetClearColor({0, 0, 1, 1});
+    renderer.SetSceneSamples(4);
+    ASSERT_EQ(renderer.SceneSamples(), 4);
+    renderer.RenderFrame(kWidth, kHeight);
+    EXPECT_NE(sceneTarget, 0);
+    EXPECT_EQ(uiTarget, 0);
+    EXPECT_TRUE(Near(Pixel(5, 5), {0, 0, 255, 255}));
+
+    renderer.SetSceneSamples(0);
+    renderer.RenderFrame(kWidth, kHeight);
+    EXPECT_EQ(sceneTarget, 0) << "without multisampling the scene draws into the window";
+}
+
+TEST(SceneMultisampleSetting, AutoTakesFourOnAGraphicsCardAndNoneOnASoftwareRenderer) {
+    struct Case {
+        int setting;
+        const char* renderer;
+        int samples;
+    };
+    const char* software = "llvmpipe (LLVM 15.0.6, 256 bits)";
+    const char* card = "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)";
+    for (auto c : {Case{SceneMultisample::kAuto, software, 0}, {SceneMultisample::kAuto, card, 4},
+                   {SceneMultisample::kAuto, "softpipe", 0}, {2, software, 2}, {8, card, 8}, {0, card, 0},
+                   {-7, card, 0}})
+        EXPECT_EQ(SceneMultisample::Resolve(c.setting, c.renderer), c.samples) << c.setting << " on " << c.renderer;
+}
+
 TEST_F(RendererTest, APassThatMisusesGlIsReportedOnceByName) {
     renderer.AddPass(Renderer::kScenePass, "clumsy", [](RenderContext&) { glEnable(0xFFFF); });
     engine::log::ScopedLogCapture log;

@@ -1,6 +1,7 @@
 #ifdef TAVIK_HAS_DESKTOP
 #include "engine/desktop/UiPass.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,46 @@ TEST_F(UiPassTest, ImagesDrawTheirColourAndFillInsideTheirMaskWhetherOrNotTheyTa
     // One draw for the unclipped white-textured images, one for the clipped, one more after it.
     EXPECT_EQ(pass->LastStats().images, 3);
     EXPECT_EQ(pass->LastStats().draws, 3);
+}
+
+// A plain opaque image over the whole frame, a loading screen's backdrop, hides everything under it: the canvas'
+// earlier items and the passes before the canvas are not drawn. A see-through, partly filled or sprite-drawn
+// one hides nothing.
+TEST_F(UiPassTest, APlainOpaqueImageOverTheWholeFrameHidesWhatIsUnderIt) {
+    int sceneDraws = 0;
+    renderer.AddPass(Renderer::kScenePass, "scene", [&](RenderContext&) { ++sceneDraws; });
+    Picture(*root, "Under", {0, 0}, {1, 0.9f}, {1, 0, 0, 1});
+    auto& backdrop = Picture(*root, "Backdrop", {-0.1f, -0.1f}, {1.1f, 1.1f}, {0, 0, 1, 1});
+    Picture(*root, "Over", {0, 0}, {0.5f, 0.5f}, {0, 1, 0, 1});
+
+    auto f = Frame();
+    EXPECT_EQ(sceneDraws, 0);
+    EXPECT_EQ(pass->LastStats().hidden, 1);
+    EXPECT_EQ(pass->LastStats().images, 2);
+    EXPECT_TRUE(Near(At(f, 48, 40), {0, 0, 255, 255})) << testing::PrintToString(At(f, 48, 40));
+    EXPECT_TRUE(Near(At(f, 10, 8), {0, 255, 0, 255})) << testing::PrintToString(At(f, 10, 8));
+
+    struct Case {
+        const char* what;
+        std::function<void(ui::Image&)> change;
+    };
+    const Case cases[] = {
+        {"see-through", [](ui::Image& i) { i.color.a = 0.9f; }},
+        {"partly filled", [](ui::Image& i) { i.fillAmount = 0.99f; }},
+        {"drawn with a sprite", [](ui::Image& i) { i.sprite = "Qarv/Images/Btn/Play"; }},
+        {"short of the frame", [](ui::Image& i) { i.gameObject().GetComponent<ui::RectTransform>()->anchorMax = {0.99f, 1.1f}; }},
+    };
+    for (const auto& c : cases) {
+        backdrop.color = {0, 0, 1, 1};
+        backdrop.fillAmount = 1.0f;
+        backdrop.sprite.clear();
+        backdrop.gameObject().GetComponent<ui::RectTransform>()->anchorMax = {1.1f, 1.1f};
+        c.change(backdrop);
+        sceneDraws = 0;
+        Frame();
+        EXPECT_EQ(sceneDraws, 1) << c.what;
+        EXPECT_EQ(pass->LastStats().hidden, 0) << c.what;
+    }
 }
 
 TEST_F(UiPassTest, LabelsDrawEachRunInItsColourWhereTheirAnchorPutsThem) {
