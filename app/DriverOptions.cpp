@@ -1,7 +1,7 @@
 #include "app/DriverOptions.h"
 
-#include <string_view>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "engine/text/StrictParse.h"

@@ -12,19 +12,19 @@ struct CaptureRequest {
 struct DriverOptions {
     bool headless = false;
     bool help = false;
-    long frames = -1;          // -1: until the window closes (headless: 600)
+    long frames = -1;  // -1: until the window closes (headless: 600)
     double fixedDt = 1.0 / 60.0;
-    bool fixedDtGiven = false; // a window steps the real frame time unless --fixed-dt is given
+    bool fixedDtGiven = false;  // a window steps the real frame time unless --fixed-dt is given
     std::string dataDir;
     std::string inputFile;
-    std::string scene;         // first scene instead of the game's own
+    std::string scene;  // first scene instead of the game's own
     std::optional<unsigned> seed;
-    int windowWidth = 540;     // the window's size in screen points; headless, the screen's size in pixels
+    int windowWidth = 540;  // the window's size in screen points; headless, the screen's size in pixels
     int windowHeight = 960;
     std::vector<CaptureRequest> captures;
-    std::string roomService;   // HOST:PORT of the room service for this run; empty: the configured one
-    int netPort = 0;           // local UDP port for this run; 0: the stored one
-    int msaa = -1;             // samples of the window's 3D scene; -1 chooses by the GL renderer
+    std::string roomService;  // HOST:PORT of the room service for this run; empty: the configured one
+    int netPort = 0;          // local UDP port for this run; 0: the stored one
+    int msaa = -1;            // samples of the window's 3D scene; -1 chooses by the GL renderer
 };
 
 // Parses argv. On a malformed or unknown argument returns nullopt and fills `error`.

@@ -18,8 +18,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Time.h"
-#include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
 #include "game/net/ClassWideState.h"
 #include "game/screens/MainController.h"
@@ -45,8 +45,8 @@ inline double Percentile(std::vector<double>& values, double q) {
 // The recorded taps that win level 1 of world 0, taken on the window's portrait 540 x 960 screen; nullopt when
 // the file is missing or malformed.
 inline std::optional<std::vector<engine::ScriptedInput>> WinningScript() {
-    static const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                              "tests" / "integration" / "data" / "runner_win_world0_level1.txt";
+    static const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" /
+                                              "integration" / "data" / "runner_win_world0_level1.txt";
     auto text = engine::ReadWholeFile(file);
     engine::InputScriptError error;
     return text ? engine::ParseInputScript(*text, &error) : std::nullopt;

@@ -21,7 +21,8 @@ void BuildPile(int count) {
         int layer = i / (side * side), cell = i % (side * side);
         // Odd layers are shifted half a cell so boxes land on edges and corners, not neatly on each other.
         float shift = (layer % 2) * 0.5f;
-        box.transform().SetPosition({(static_cast<float>(cell % side) - 4.5f + shift) * 1.5f, 1.0f + static_cast<float>(layer) * 1.5f,
+        box.transform().SetPosition({(static_cast<float>(cell % side) - 4.5f + shift) * 1.5f,
+                                     1.0f + static_cast<float>(layer) * 1.5f,
                                      (static_cast<float>(cell / side) - 4.5f + shift) * 1.5f});
         box.transform().SetEulerAngles({static_cast<float>(i * 7 % 40), static_cast<float>(i * 13 % 90), 0});
         box.AddComponent<engine::BoxCollider>(glm::vec3(1.0f));

@@ -10,8 +10,8 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 

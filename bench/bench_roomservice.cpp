@@ -71,11 +71,10 @@ void BM_ServiceAnswersOnLoopback(benchmark::State& state) {
         for (int i = 0; i < kBatch; ++i) client.SendTo(to, request);
         int got = 0;
         pollfd fd{client.Fd(), POLLIN, 0};
-        while (got < kBatch && ::poll(&fd, 1, 100) > 0) {  // a lost datagram ends the batch after 100 ms
+        while (got<kBatch&& ::poll(&fd, 1, 100)> 0) {  // a lost datagram ends the batch after 100 ms
             std::size_t length;
             net::Endpoint from;
-            while (got < kBatch &&
-                   client.ReceiveFrom(buffer, length, from) == net::UdpSocket::ReceiveResult::Datagram)
+            while (got < kBatch && client.ReceiveFrom(buffer, length, from) == net::UdpSocket::ReceiveResult::Datagram)
                 ++got;
         }
         answered += got;
@@ -93,10 +92,11 @@ void BM_ServiceMemoryWithWaitingClients(benchmark::State& state) {
     long grownKiB = 0;
     for (auto _ : state) {
         long before = ResidentKiB();
-        auto service = std::make_unique<roomservice::RoomService>(kSalt, roomservice::Limits{}, 1,
-                                                                  [](const std::string&) {});
+        auto service =
+            std::make_unique<roomservice::RoomService>(kSalt, roomservice::Limits{}, 1, [](const std::string&) {});
         for (int i = 0; i < clients; ++i) {
-            net::Endpoint from{0x0a000000u + static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(1000 + i % 60000)};
+            net::Endpoint from{0x0a000000u + static_cast<std::uint32_t>(i),
+                               static_cast<std::uint16_t>(1000 + i % 60000)};
             benchmark::DoNotOptimize(service->Handle(from, hello, 0.0));
         }
         grownKiB = ResidentKiB() - before;

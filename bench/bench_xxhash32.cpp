@@ -24,7 +24,8 @@ std::vector<std::uint8_t> Input(std::size_t size) {
 
 template <class Hash>
 double SecondsPerHash(const std::vector<std::uint8_t>& bytes, Hash hash) {
-    std::int64_t rounds = std::max<std::int64_t>(16, (std::int64_t{64} << 20) / static_cast<std::int64_t>(bytes.size()));
+    std::int64_t rounds =
+        std::max<std::int64_t>(16, (std::int64_t{64} << 20) / static_cast<std::int64_t>(bytes.size()));
     auto start = std::chrono::steady_clock::now();
     for (std::int64_t i = 0; i < rounds; ++i) benchmark::DoNotOptimize(hash(bytes));
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

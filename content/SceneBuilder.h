@@ -41,7 +41,9 @@ struct Place {
     static Place At(glm::vec2 position, glm::vec2 size) { return {position, size}; }
     // Hanging from the top edge (position.y below it is negative), or standing on the bottom edge.
     static Place Top(glm::vec2 position, glm::vec2 size) { return {position, size, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}}; }
-    static Place Bottom(glm::vec2 position, glm::vec2 size) { return {position, size, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}}; }
+    static Place Bottom(glm::vec2 position, glm::vec2 size) {
+        return {position, size, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    }
     // A band across the whole width, `height` high, hanging from the top or standing on the bottom.
     static Place TopBand(float y, float height) { return {{0, y}, {0, height}, {0, 1}, {1, 1}, {0.5f, 1}}; }
     static Place BottomBand(float y, float height) { return {{0, y}, {0, height}, {0, 0}, {1, 0}, {0.5f, 0}}; }

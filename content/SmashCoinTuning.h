@@ -13,10 +13,10 @@ namespace content {
 
 struct SmashCoinTuning {
     // --- the runner (GameSmashCoinCnf) ---
-    float tapForce = 300.0f;                 // newtons over one physics step: 6 m/s for the runner's 1 kg
-    glm::vec2 speedRange{3.0f, 8.0f};        // metres per second, lowest and highest
-    float minSpin = 4.5f;                    // radians per second: one turn in 1.4 s (the body allows 5)
-    float propChance = 2.5f;                 // a quarter of the segments carry a prop in place of the coin
+    float tapForce = 300.0f;           // newtons over one physics step: 6 m/s for the runner's 1 kg
+    glm::vec2 speedRange{3.0f, 8.0f};  // metres per second, lowest and highest
+    float minSpin = 4.5f;              // radians per second: one turn in 1.4 s (the body allows 5)
+    float propChance = 2.5f;           // a quarter of the segments carry a prop in place of the coin
 
     // --- the course (GameSmashCoin) ---
     float laneHalfWidth = 6.5f;
@@ -26,10 +26,10 @@ struct SmashCoinTuning {
     // --- the mode (GamePacker) ---
     const char* modeName = "SmashCoin";
     float helpVersion = 1.0f;
-    int helpCode = 0;                        // the help shows until this version was seen
+    int helpCode = 0;  // the help shows until this version was seen
     int actionPrice = 10;
     int freeActionLevel = 0;
-    const char* seedSuffix = "smash";         // the round controller's seed text ends in a space
+    const char* seedSuffix = "smash";  // the round controller's seed text ends in a space
 
     // --- the round controller ---
     float cameraSlack = 3.0f;
@@ -37,8 +37,8 @@ struct SmashCoinTuning {
 
     // --- the camera under the follow rig: an orthographic view down the lane ---
     glm::vec3 cameraPosition{0.0f, 26.0f, -9.0f};  // the runner in the lower middle, above the help card
-    glm::vec3 cameraAngles{60.0f, 0.0f, 0.0f};  // degrees: looking down the course at 60 degrees
-    float cameraSize = 10.0f;                   // half the visible height on a 3:4 screen; taller screens widen it
+    glm::vec3 cameraAngles{60.0f, 0.0f, 0.0f};     // degrees: looking down the course at 60 degrees
+    float cameraSize = 10.0f;                      // half the visible height on a 3:4 screen; taller screens widen it
 };
 
 inline constexpr SmashCoinTuning kSmashCoinTuning{};

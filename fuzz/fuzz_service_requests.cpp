@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!rest.empty()) {
         auto end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
-        std::string datagram = (mode & 1) ? net::EncodeServiceRequest(kSalt, 500, {(mode >> 1) & 1, "x", 1,
-                                                                                   std::string(line)})
-                                          : std::string(line);
+        std::string datagram = (mode & 1)
+                                   ? net::EncodeServiceRequest(kSalt, 500, {(mode >> 1) & 1, "x", 1, std::string(line)})
+                                   : std::string(line);
         net::Endpoint from{0x7f000001u + ((mode >> 2) & 3), static_cast<std::uint16_t>(4000 + (mode >> 4))};
         for (const auto& reply : service.Handle(from, datagram, now)) {
             if (reply.bytes.size() >= net::kMaxDatagram || reply.bytes.size() < 3) std::abort();

@@ -40,8 +40,7 @@ std::vector<Reply> RoomService::Handle(const net::Endpoint& from, std::string_vi
     return out;
 }
 
-void RoomService::QuickMatch(const net::Endpoint& from, std::string_view payload, double now,
-                             std::vector<Reply>& out) {
+void RoomService::QuickMatch(const net::Endpoint& from, std::string_view payload, double now, std::vector<Reply>& out) {
     auto it = waiting_.find(from);
     if (payload == "000") {
         if (it == waiting_.end()) {

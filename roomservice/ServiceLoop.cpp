@@ -1,8 +1,8 @@
 #include "roomservice/ServiceLoop.h"
 
+#include <poll.h>
 #include <cerrno>
 #include <chrono>
-#include <poll.h>
 
 #include "game/net/ServiceWire.h"
 

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         std::fputs(roomservice::ServiceUsage(), stdout);
         return 0;
     }
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);

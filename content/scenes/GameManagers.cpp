@@ -29,9 +29,9 @@ const char* const kLinkUrls[] = {"https://tavik.example", "https://tavik.example
 // languages use the default name.
 constexpr const char* kDefaultGameName = "Tavik";
 const TavikLanguageStrings kGameNames[] = {
-    {Velmar::GameLanguage::ZH, "塔维克"}, {Velmar::GameLanguage::ZH_TW, "塔維克"},
+    {Velmar::GameLanguage::ZH, "塔维克"},   {Velmar::GameLanguage::ZH_TW, "塔維克"},
     {Velmar::GameLanguage::JP, "タヴィク"}, {Velmar::GameLanguage::KO, "타비크"},
-    {Velmar::GameLanguage::RU, "Тавик"},   {Velmar::GameLanguage::GR, "Ταβίκ"},
+    {Velmar::GameLanguage::RU, "Тавик"},    {Velmar::GameLanguage::GR, "Ταβίκ"},
 };
 
 }  // namespace

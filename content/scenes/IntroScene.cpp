@@ -35,9 +35,24 @@ struct IntroButton {
 };
 const IntroButton kButtons[] = {
     {"BtnPlay", "^play", {.targetCode = AsInt(TargetCode::MainScene)}, Place::At({0, 40}, {600, 210}), kGreen, 96},
-    {"BtnStore", "^store", {.buttonId = AsInt(IntroSceneButton::StorePage)}, Place::At({-250, -250}, {440, 150}), kBlue, 52},
-    {"BtnWebsite", "^website", {.buttonId = AsInt(IntroSceneButton::FirstLink)}, Place::At({250, -250}, {440, 150}), kOrange, 52},
-    {"BtnCredits", "^sound_credits", {.buttonId = AsInt(IntroSceneButton::SoundCredits)}, Place::Bottom({0, 140}, {560, 130}), kInk, 44},
+    {"BtnStore",
+     "^store",
+     {.buttonId = AsInt(IntroSceneButton::StorePage)},
+     Place::At({-250, -250}, {440, 150}),
+     kBlue,
+     52},
+    {"BtnWebsite",
+     "^website",
+     {.buttonId = AsInt(IntroSceneButton::FirstLink)},
+     Place::At({250, -250}, {440, 150}),
+     kOrange,
+     52},
+    {"BtnCredits",
+     "^sound_credits",
+     {.buttonId = AsInt(IntroSceneButton::SoundCredits)},
+     Place::Bottom({0, 140}, {560, 130}),
+     kInk,
+     44},
 };
 
 void BuildIntroMenu() {

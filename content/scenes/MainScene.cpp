@@ -57,10 +57,10 @@ constexpr float kLanguageRowHeight = 84.0f;
 // The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
 // sight. The home menu has none: there the key does nothing.
 const char* const kBackButtons[] = {
-    "Hud/TopBar/BtnHome",          "Hud/HintOffer/BtnClose",      "ContinueOffer/Card/BtnNoThanks",
-    "ResultPanel/Card/BtnHome",    "OverlayPanel/Card/BtnClose",  "LanguagePanel/Card/BtnClose",
-    "LobbyPanel/Card/BtnBack",     "NameEntryPanel/Card/BtnBack", "RoomPanel/Card/BtnLeave",
-    "HelpPages/RulesPage/BtnOk",   "HelpPages/LevelHelpPage/BtnClose",
+    "Hud/TopBar/BtnHome",        "Hud/HintOffer/BtnClose",           "ContinueOffer/Card/BtnNoThanks",
+    "ResultPanel/Card/BtnHome",  "OverlayPanel/Card/BtnClose",       "LanguagePanel/Card/BtnClose",
+    "LobbyPanel/Card/BtnBack",   "NameEntryPanel/Card/BtnBack",      "RoomPanel/Card/BtnLeave",
+    "HelpPages/RulesPage/BtnOk", "HelpPages/LevelHelpPage/BtnClose",
 };
 
 LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
@@ -85,8 +85,8 @@ engine::MeshRenderer& Solid(Node node, std::shared_ptr<engine::Mesh> mesh, glm::
 
 Stage BuildStage() {
     Node rig = Root("CameraRig");
-    auto& camera = rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera")
-                       .Add<engine::Camera>();
+    auto& camera =
+        rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera").Add<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kCameraSize;
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
@@ -99,8 +99,12 @@ Stage BuildStage() {
         Node rail = lane.Child("Rail", {side * (kLaneWidth / 2 + 0.2f), kFloorY + 0.1f, kLaneAhead});
         rails.push_back(&Solid(rail, engine::MeshBuilder::Box({0.4f, 0.6f, kLaneLength}), Rgb(0x3D5A80)));
     }
-    return Stage{&rig.Object(), &Root("LevelRoot").Object(), &Root("PlayerRoot").Object(),
-                 &Root("Blocks").Object(), &ground.Object(), rails};
+    return Stage{&rig.Object(),
+                 &Root("LevelRoot").Object(),
+                 &Root("PlayerRoot").Object(),
+                 &Root("Blocks").Object(),
+                 &ground.Object(),
+                 rails};
 }
 
 // --- the panels -------------------------------------------------------------------------------------------------
@@ -118,7 +122,8 @@ void BuildHome(Node panel, PlayerController& pc) {
     pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
     panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
     panel.Label("Tagline", "^tap_play_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
-    CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = AsInt(MainSceneButton::Play)}, kGreen, "^play", 96);
+    CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = AsInt(MainSceneButton::Play)}, kGreen,
+                  "^play", 96);
     const struct {
         const char* name;
         const char* caption;
@@ -131,8 +136,9 @@ void BuildHome(Node panel, PlayerController& pc) {
         {"BtnTwoPlayers", "^two_players", {.panelKind = MainController::kLobbyKind}, kOrange},
     };
     for (int i = 0; i < 4; ++i)
-        CaptionButton(panel, menu[i].name, Place::At({(i % 2) * 480.0f - 240.0f, -220.0f - (i / 2) * 170.0f}, {440, 140}),
-                      menu[i].numbers, menu[i].color, menu[i].caption, 48);
+        CaptionButton(panel, menu[i].name,
+                      Place::At({(i % 2) * 480.0f - 240.0f, -220.0f - (i / 2) * 170.0f}, {440, 140}), menu[i].numbers,
+                      menu[i].color, menu[i].caption, 48);
     // The bar along the bottom: the sound switch shows its state as an icon, the others a caption.
     Node sound = CaptionButton(panel, "BtnSound", Place::Bottom({-432, 120}, {190, 150}),
                                {.buttonId = AsInt(MainSceneButton::SoundSwitch), .soundMode = 0}, kInk, "^sound", 28);
@@ -155,28 +161,34 @@ void BuildHome(Node panel, PlayerController& pc) {
 
 void BuildHud(Node panel, PlayerController& pc) {
     Node top = panel.Image("TopBar", Place::TopBand(0, 220), Rgb(0x000000, 0.25f));
-    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = AsInt(MainSceneButton::Home)}, kInk, "^home", 34);
-    pc.levelLabel = &top.Label("LevelLabel", "01-01", Corner({0, 0.5f}, {210, 0}, {260, 120}), Text(64, kWhite, TextAnchor::MiddleLeft))
+    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = AsInt(MainSceneButton::Home)},
+                  kInk, "^home", 34);
+    pc.levelLabel = &top.Label("LevelLabel", "01-01", Corner({0, 0.5f}, {210, 0}, {260, 120}),
+                               Text(64, kWhite, TextAnchor::MiddleLeft))
                          .Get<engine::ui::TextLabel>();
     pc.remainingLabel = &panel.Label("RemainingLabel", "0", Place::Top({0, -240}, {600, 220}), Text(180, kWhite))
                              .Get<engine::ui::TextLabel>();
-    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}), {.buttonId = AsInt(MainSceneButton::Hint)}, kInk);
+    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}),
+                             {.buttonId = AsInt(MainSceneButton::Hint)}, kInk);
     hint.Image("Image", Place::Fill(18), Rgb(0xFFFFFF, 0.2f), "Qarv/Images/Btn/SpeedNormal");
     pc.hintButton = &hint.Get<engine::ui::Button>();
-    pc.hintCountLabel = &hint.Label("Count", "0", Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold))
-                             .Get<engine::ui::TextLabel>();
+    pc.hintCountLabel =
+        &hint.Label("Count", "0", Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold)).Get<engine::ui::TextLabel>();
     pc.hudAnchor = &panel.Ui("ModeHud", Place::Fill()).Object();
 
     Node offer = panel.Image("HintOffer", Place::At({0, 0}, {900, 700}), kCard);
     const TavikGlobalConfigValues prices;  // the scene's configuration keeps the defaults
     offer.Label("Text", "^hint_offer", Place::Top({0, -40}, {820, 260}), Text(48)).Get<Velmar::I18NText>()._params = {
         std::to_string(prices.hintPackAmount), std::to_string(prices.hintPrice)};
-    Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}), {.buttonId = AsInt(MainSceneButton::HintsForCoins)}, kOrange, "");
+    Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}),
+                               {.buttonId = AsInt(MainSceneButton::HintsForCoins)}, kOrange, "");
     pc.hintPriceLabel = coins->FindChild("Text")->GetComponent<engine::ui::TextLabel>();
     pc.hintAmountLabel = &coins.Label("Amount", "x10", Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
                               .Get<engine::ui::TextLabel>();
-    CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}), {.buttonId = AsInt(MainSceneButton::HintsByAdvert)}, kBlue, "^watch_video", 40);
-    CaptionButton(offer, "BtnClose", Place::Bottom({0, 40}, {300, 110}), {.buttonId = AsInt(MainSceneButton::Hint)}, kGrey, "^close", 44);
+    CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}),
+                  {.buttonId = AsInt(MainSceneButton::HintsByAdvert)}, kBlue, "^watch_video", 40);
+    CaptionButton(offer, "BtnClose", Place::Bottom({0, 40}, {300, 110}), {.buttonId = AsInt(MainSceneButton::Hint)},
+                  kGrey, "^close", 44);
     pc.hintOfferPanel = &offer.Object();
 }
 
@@ -184,19 +196,24 @@ void BuildContinueOffer(Node panel, MainController& mc) {
     panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {920, 980}), kCard);
     card.Label("Title", "^continue", Place::Top({0, -50}, {860, 150}), Text(96, kGold));
-    Node advert = card.Button("BtnAdvert", Place::At({0, 110}, {300, 300}), {.buttonId = AsInt(MainSceneButton::ContinueByAdvert)}, kBlue);
+    Node advert = card.Button("BtnAdvert", Place::At({0, 110}, {300, 300}),
+                              {.buttonId = AsInt(MainSceneButton::ContinueByAdvert)}, kBlue);
     auto& ring = advert.Image("Ring", Place::Fill(-24), Rgb(0xFFFFFF, 0.85f)).Get<engine::ui::Image>();
     ring.fillMethod = engine::ui::FillMethod::Radial360;
     ring.raycastTarget = false;
     advert.Image("Image", Place::Fill(40), kWhite, MainController::kAdvertOfferSprite);
     mc.offerRing = &ring;
-    Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}), {.buttonId = AsInt(MainSceneButton::ContinueByCoins)}, kOrange);
-    mc.offerSecondImage = &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite,
-                                       MainController::kCoinOfferSprite).Get<engine::ui::Image>();
+    Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}),
+                             {.buttonId = AsInt(MainSceneButton::ContinueByCoins)}, kOrange);
+    mc.offerSecondImage =
+        &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite, MainController::kCoinOfferSprite)
+             .Get<engine::ui::Image>();
     coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
-        .Get<Velmar::I18NText>()._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
+        .Get<Velmar::I18NText>()
+        ._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
     mc.offerTintImage = &card.Image("PriceBadge", Place::At({230, -120}, {120, 60}), kGold).Get<engine::ui::Image>();
-    CaptionButton(card, "BtnNoThanks", Place::Bottom({0, 50}, {420, 120}), {.buttonId = AsInt(MainSceneButton::NoContinue)}, kGrey, "^no_thanks", 44);
+    CaptionButton(card, "BtnNoThanks", Place::Bottom({0, 50}, {420, 120}),
+                  {.buttonId = AsInt(MainSceneButton::NoContinue)}, kGrey, "^no_thanks", 44);
     mc.offerEnabledColor = kOrange;
     mc.offerDisabledColor = kGrey;
     mc.offerTintEnabledColor = kGold;
@@ -205,32 +222,37 @@ void BuildContinueOffer(Node panel, MainController& mc) {
 
 void BuildResult(Node panel, MainController& mc) {
     Node card = panel.Image("Card", Place::At({0, -60}, {940, 1180}), kCard);
-    mc.resultTitle = &card.Label("Title", "", Place::Top({0, -50}, {900, 170}), Text(120))
-                          .Get<engine::ui::TextLabel>();
-    mc.resultCaption = &card.Label("Caption", "", Place::Top({0, -220}, {900, 80}), Text(56, kGold))
-                            .Get<engine::ui::TextLabel>();
+    mc.resultTitle = &card.Label("Title", "", Place::Top({0, -50}, {900, 170}), Text(120)).Get<engine::ui::TextLabel>();
+    mc.resultCaption =
+        &card.Label("Caption", "", Place::Top({0, -220}, {900, 80}), Text(56, kGold)).Get<engine::ui::TextLabel>();
     Node arcade = card.Ui("ArcadeResult", Place::Top({0, -320}, {900, 360}));
     arcade.Label("HighCaption", "^score", Place::At({-220, 100}, {400, 70}), Text(44, kGrey));
-    mc.highScoreLabel = &arcade.Label("HighScore", "000", Place::At({-220, 10}, {400, 110}), Text(88))
-                             .Get<engine::ui::TextLabel>();
+    mc.highScoreLabel =
+        &arcade.Label("HighScore", "000", Place::At({-220, 10}, {400, 110}), Text(88)).Get<engine::ui::TextLabel>();
     arcade.Label("BestCaption", "^best", Place::At({220, 100}, {400, 70}), Text(44, kGrey));
-    mc.levelBestLabel = &arcade.Label("LevelBest", "000", Place::At({220, 10}, {400, 110}), Text(88))
-                             .Get<engine::ui::TextLabel>();
-    mc.recordLabel = &arcade.Label("Record", "", Place::At({0, -110}, {860, 80}), Text(52, kGold))
-                          .Get<engine::ui::TextLabel>();
+    mc.levelBestLabel =
+        &arcade.Label("LevelBest", "000", Place::At({220, 10}, {400, 110}), Text(88)).Get<engine::ui::TextLabel>();
+    mc.recordLabel =
+        &arcade.Label("Record", "", Place::At({0, -110}, {860, 80}), Text(52, kGold)).Get<engine::ui::TextLabel>();
     mc.arcadeResultGroup = &arcade.Object();
     Node level = card.Ui("LevelResult", Place::Top({0, -330}, {900, 200}));
-    for (int i = 0; i < 3; ++i) level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
+    for (int i = 0; i < 3; ++i)
+        level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
     mc.levelResultGroup = &level.Object();
-    CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = AsInt(MainSceneButton::Restart)}, kGreen, "^again", 72);
-    CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = AsInt(MainSceneButton::Home)}, kInk, "^home", 48);
-    CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = AsInt(MainSceneButton::Share)}, kInk, "^share", 48);
+    CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = AsInt(MainSceneButton::Restart)},
+                  kGreen, "^again", 72);
+    CaptionButton(card, "BtnHome", Place::Bottom({-230, 60}, {380, 130}), {.buttonId = AsInt(MainSceneButton::Home)},
+                  kInk, "^home", 48);
+    CaptionButton(card, "BtnShare", Place::Bottom({230, 60}, {380, 130}), {.buttonId = AsInt(MainSceneButton::Share)},
+                  kInk, "^share", 48);
     // The help and character buttons hop (50 and 30 units high) when they are offered: low enough that the top of
     // a hop stays clear of Again, high enough to stay clear of Home and Share.
-    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}), {.buttonId = AsInt(MainSceneButton::Next)}, kBlue,
-                                   "^help", 44).Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}), {.targetCode = AsInt(TargetCode::StickScene)},
-                                         kOrange, "^characters", 44).Object();
+    mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}),
+                                   {.buttonId = AsInt(MainSceneButton::Next)}, kBlue, "^help", 44)
+                         .Object();
+    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}),
+                                         {.targetCode = AsInt(TargetCode::StickScene)}, kOrange, "^characters", 44)
+                               .Object();
     mc.winColor = kGold;
     mc.loseColor = kRed;
 }
@@ -242,8 +264,10 @@ void BuildOverlay(Node panel) {
     card.Label("Title", "^settings", Place::Top({0, -40}, {740, 120}), Text(72));
     CaptionButton(card, "BtnLanguage", Place::Top({0, -200}, {600, 140}), {.panelKind = MainController::kLanguageKind},
                   kBlue, "^language", 52);
-    CaptionButton(card, "BtnRate", Place::Top({0, -370}, {600, 140}), {.buttonId = AsInt(MainSceneButton::StorePage)}, kBlue, "^rate", 52);
-    CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = kCloseOverlayPanelKind}, kGrey, "^close", 48);
+    CaptionButton(card, "BtnRate", Place::Top({0, -370}, {600, 140}), {.buttonId = AsInt(MainSceneButton::StorePage)},
+                  kBlue, "^rate", 52);
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.panelKind = kCloseOverlayPanelKind}, kGrey,
+                  "^close", 48);
 }
 
 void BuildLanguageList(Node panel, MainController& mc) {
@@ -253,7 +277,8 @@ void BuildLanguageList(Node panel, MainController& mc) {
     Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));
     viewport.Add<engine::ui::RectMask>();
     mc.languageRows = &viewport.Ui("Content", Place::Fill()).Object();
-    CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}), {.buttonId = AsInt(MainSceneButton::CloseLanguages)}, kGrey, "^close", 48);
+    CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}),
+                  {.buttonId = AsInt(MainSceneButton::CloseLanguages)}, kGrey, "^close", 48);
     mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
         Node row(root);
         root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 76};
@@ -271,15 +296,18 @@ void BuildModeHelp(Node panel, PlayerController& pc) {
     // Low enough to stay under the runner in a landscape window too.
     Node card = panel.Image("HelpCard", Place::Bottom({0, 30}, {1040, 200}), kCard);
     pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(16), Text(36)).Get<engine::ui::TextLabel>();
-    pc.helpObject = &panel.Image("TapHint", Place::At({0, -100}, {160, 160}), Rgb(0xFFFFFF, 0.8f),
-                                 "Qarv/Images/Ui/Finger").Object();
+    pc.helpObject =
+        &panel.Image("TapHint", Place::At({0, -100}, {160, 160}), Rgb(0xFFFFFF, 0.8f), "Qarv/Images/Ui/Finger")
+             .Object();
 }
 
 void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
     Node card = lobby.Image("Card", Place::At({0, 0}, {860, 900}), kCard);
     card.Label("Title", "^two_players", Place::Top({0, -50}, {800, 130}), Text(80));
-    CaptionButton(card, "BtnQuickMatch", Place::At({0, 120}, {560, 150}), {.buttonId = AsInt(MainSceneButton::QuickMatch)}, kGreen, "^quick_match");
-    CaptionButton(card, "BtnRooms", Place::At({0, -60}, {560, 150}), {.buttonId = AsInt(MainSceneButton::NameEntry)}, kBlue, "^create_room");
+    CaptionButton(card, "BtnQuickMatch", Place::At({0, 120}, {560, 150}),
+                  {.buttonId = AsInt(MainSceneButton::QuickMatch)}, kGreen, "^quick_match");
+    CaptionButton(card, "BtnRooms", Place::At({0, -60}, {560, 150}), {.buttonId = AsInt(MainSceneButton::NameEntry)},
+                  kBlue, "^create_room");
     CaptionButton(card, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kHomeKind}, kGrey,
                   "^back", 48);
 
@@ -290,17 +318,22 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
     input.characterLimit = 16;
     input.textComponent = &field.Label("Text", "", Place::Fill(16), Text(56, kWhite, TextAnchor::MiddleLeft))
                                .Get<engine::ui::TextLabel>();
-    CaptionButton(entry, "BtnCreate", Place::At({-170, -60}, {320, 140}), {.buttonId = AsInt(MainSceneButton::CreateRoom)}, kGreen, "^create_room", 40);
-    CaptionButton(entry, "BtnJoin", Place::At({170, -60}, {320, 140}), {.buttonId = AsInt(MainSceneButton::JoinRoom)}, kBlue, "^join_room", 40);
+    CaptionButton(entry, "BtnCreate", Place::At({-170, -60}, {320, 140}),
+                  {.buttonId = AsInt(MainSceneButton::CreateRoom)}, kGreen, "^create_room", 40);
+    CaptionButton(entry, "BtnJoin", Place::At({170, -60}, {320, 140}), {.buttonId = AsInt(MainSceneButton::JoinRoom)},
+                  kBlue, "^join_room", 40);
     CaptionButton(entry, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kLobbyKind},
                   kGrey, "^back", 48);
 
     Node hall = room.Image("Card", Place::At({0, 0}, {860, 1100}), kCard);
     hall.Label("RoomCode", "^room_code", Place::Top({0, -50}, {800, 110}), Text(64, kGold));
     hall.Label("Players", "^waiting_players", Place::At({0, 120}, {780, 420}), Text(48));
-    CaptionButton(hall, "BtnStart", Place::At({-170, -230}, {320, 140}), {.buttonId = AsInt(MainSceneButton::StartMatch)}, kGreen, "^start_race", 40);
-    CaptionButton(hall, "BtnInvite", Place::At({170, -230}, {320, 140}), {.buttonId = AsInt(MainSceneButton::ShareRoomInvite)}, kBlue, "^share", 40);
-    CaptionButton(hall, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = AsInt(MainSceneButton::LeaveRace)}, kGrey, "^leave", 48);
+    CaptionButton(hall, "BtnStart", Place::At({-170, -230}, {320, 140}),
+                  {.buttonId = AsInt(MainSceneButton::StartMatch)}, kGreen, "^start_race", 40);
+    CaptionButton(hall, "BtnInvite", Place::At({170, -230}, {320, 140}),
+                  {.buttonId = AsInt(MainSceneButton::ShareRoomInvite)}, kBlue, "^share", 40);
+    CaptionButton(hall, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = AsInt(MainSceneButton::LeaveRace)},
+                  kGrey, "^leave", 48);
 
     Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
     tally.Label("Mine", "000", Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
@@ -311,10 +344,12 @@ void BuildHelpPages(Node canvas, MainController& mc) {
     Node root = canvas.Image("HelpPages", Place::Fill(), kDim).Hidden();
     Node rules = root.Image("RulesPage", Place::At({0, 0}, {900, 900}), kCard);
     rules.Label("Text", "^help_p2p_rules", Place::Top({0, -60}, {820, 520}), Text(52));
-    CaptionButton(rules, "BtnOk", Place::Bottom({0, 60}, {400, 130}), {.buttonId = AsInt(MainSceneButton::RulesToLobby)}, kGreen, "^ok", 52);
+    CaptionButton(rules, "BtnOk", Place::Bottom({0, 60}, {400, 130}),
+                  {.buttonId = AsInt(MainSceneButton::RulesToLobby)}, kGreen, "^ok", 52);
     Node level = root.Image("LevelHelpPage", Place::At({0, 0}, {900, 700}), kCard).Hidden();
     level.Label("Text", "^help_level", Place::Top({0, -60}, {820, 300}), Text(52));
-    CaptionButton(level, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.buttonId = AsInt(MainSceneButton::HideHelp)}, kGrey, "^close", 52);
+    CaptionButton(level, "BtnClose", Place::Bottom({0, 60}, {400, 130}), {.buttonId = AsInt(MainSceneButton::HideHelp)},
+                  kGrey, "^close", 52);
     mc.helpRoot = &root.Object();
     mc.helpPages = {&rules.Object(), &level.Object()};
 }
@@ -349,8 +384,8 @@ void BuildMainScene(engine::Scene&) {
     Node canvas = Canvas("Canvas", kReference);
     // The panels in index order; each builder fills one.
     const char* names[MainController::kPanelCount] = {
-        "RoundLayer", "HomePanel", "Hud", "ContinueOffer", "ResultPanel", "OverlayPanel",
-        "LanguagePanel", "ModeHelpPanel", "LobbyPanel", "NameEntryPanel", "RoomPanel", "RaceLayer",
+        "RoundLayer",    "HomePanel",     "Hud",        "ContinueOffer",  "ResultPanel", "OverlayPanel",
+        "LanguagePanel", "ModeHelpPanel", "LobbyPanel", "NameEntryPanel", "RoomPanel",   "RaceLayer",
     };
     std::vector<Node> panels;
     for (const char* name : names) panels.push_back(canvas.Panel(name));
@@ -374,8 +409,10 @@ void BuildMainScene(engine::Scene&) {
     mc.coinPopupLayer = &canvas.Ui("CoinPopups", Corner({1, 1}, {-170, -320}, {0, 0})).Object();
     for (const char* path : kBackButtons) {
         engine::SceneObject* button = canvas->Find(path);
-        if (auto* numbers = button ? button->GetComponent<BtnManager>() : nullptr) numbers->backKey = true;
-        else engine::log::Error("main scene: no back button {}", path);
+        if (auto* numbers = button ? button->GetComponent<BtnManager>() : nullptr)
+            numbers->backKey = true;
+        else
+            engine::log::Error("main scene: no back button {}", path);
     }
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
     Root("MainSceneController").Add<MainSceneController>();

@@ -23,8 +23,14 @@ constexpr float kMusicPeak = 0.45f;
 
 std::shared_ptr<engine::AudioClip> Click() {
     return ClipBuilder(0.05f, false)
-        .Add(Tone{.length = 0.03f, .frequency = 2200, .endFrequency = 1400, .volume = 0.6f, .wave = Wave::Square,
-                  .attack = 0.001f, .decay = 0.008f, .release = 0.005f})
+        .Add(Tone{.length = 0.03f,
+                  .frequency = 2200,
+                  .endFrequency = 1400,
+                  .volume = 0.6f,
+                  .wave = Wave::Square,
+                  .attack = 0.001f,
+                  .decay = 0.008f,
+                  .release = 0.005f})
         .Add(Noise{.length = 0.02f, .volume = 0.2f, .cutoff = 6000, .decay = 0.005f, .seed = 11})
         .Build(kClickSoundPath, kEffectPeak);
 }
@@ -32,8 +38,13 @@ std::shared_ptr<engine::AudioClip> Click() {
 // A short rising whoop: the runner is pushed.
 std::shared_ptr<engine::AudioClip> Tap() {
     return ClipBuilder(0.14f, false)
-        .Add(Tone{.length = 0.12f, .frequency = 320, .endFrequency = 820, .volume = 0.7f, .attack = 0.002f,
-                  .decay = 0.05f, .release = 0.02f})
+        .Add(Tone{.length = 0.12f,
+                  .frequency = 320,
+                  .endFrequency = 820,
+                  .volume = 0.7f,
+                  .attack = 0.002f,
+                  .decay = 0.05f,
+                  .release = 0.02f})
         .Add(Noise{.length = 0.05f, .volume = 0.15f, .cutoff = 3000, .decay = 0.015f, .seed = 23})
         .Build(kTapSoundPath, kEffectPeak);
 }
@@ -41,19 +52,39 @@ std::shared_ptr<engine::AudioClip> Tap() {
 // A coin chime: a short note and a ringing fourth above it.
 std::shared_ptr<engine::AudioClip> Collect() {
     return ClipBuilder(0.45f, false)
-        .Add(Tone{.length = 0.08f, .frequency = NoteFrequency(83), .volume = 0.35f, .wave = Wave::Square,
-                  .attack = 0.002f, .release = 0.01f})
-        .Add(Tone{.start = 0.07f, .length = 0.37f, .frequency = NoteFrequency(88), .volume = 0.35f,
-                  .wave = Wave::Square, .attack = 0.002f, .decay = 0.12f, .release = 0.05f})
+        .Add(Tone{.length = 0.08f,
+                  .frequency = NoteFrequency(83),
+                  .volume = 0.35f,
+                  .wave = Wave::Square,
+                  .attack = 0.002f,
+                  .release = 0.01f})
+        .Add(Tone{.start = 0.07f,
+                  .length = 0.37f,
+                  .frequency = NoteFrequency(88),
+                  .volume = 0.35f,
+                  .wave = Wave::Square,
+                  .attack = 0.002f,
+                  .decay = 0.12f,
+                  .release = 0.05f})
         .Build(kCollectSoundPath, kEffectPeak);
 }
 
 // A power-up sweep: the score passed a record.
 std::shared_ptr<engine::AudioClip> Record() {
     return ClipBuilder(0.5f, false)
-        .Add(Tone{.length = 0.48f, .frequency = 220, .endFrequency = 880, .volume = 0.35f, .wave = Wave::Square,
-                  .attack = 0.01f, .release = 0.08f, .vibrato = 0.3f})
-        .Add(Tone{.length = 0.48f, .frequency = 440, .endFrequency = 1760, .volume = 0.25f, .attack = 0.01f,
+        .Add(Tone{.length = 0.48f,
+                  .frequency = 220,
+                  .endFrequency = 880,
+                  .volume = 0.35f,
+                  .wave = Wave::Square,
+                  .attack = 0.01f,
+                  .release = 0.08f,
+                  .vibrato = 0.3f})
+        .Add(Tone{.length = 0.48f,
+                  .frequency = 440,
+                  .endFrequency = 1760,
+                  .volume = 0.25f,
+                  .attack = 0.01f,
                   .release = 0.08f})
         .Build(kRecordSoundPath, kEffectPeak);
 }
@@ -61,8 +92,13 @@ std::shared_ptr<engine::AudioClip> Record() {
 // A low thud with a puff of dull noise: the runner hit an obstacle.
 std::shared_ptr<engine::AudioClip> Hit() {
     return ClipBuilder(0.32f, false)
-        .Add(Tone{.length = 0.3f, .frequency = 130, .endFrequency = 40, .volume = 0.9f, .attack = 0.002f,
-                  .decay = 0.08f, .release = 0.05f})
+        .Add(Tone{.length = 0.3f,
+                  .frequency = 130,
+                  .endFrequency = 40,
+                  .volume = 0.9f,
+                  .attack = 0.002f,
+                  .decay = 0.08f,
+                  .release = 0.05f})
         .Add(Noise{.length = 0.12f, .volume = 0.5f, .cutoff = 900, .decay = 0.03f, .seed = 7})
         .Build(kHitSoundPath, kEffectPeak);
 }
@@ -73,13 +109,30 @@ std::shared_ptr<engine::AudioClip> Reward() {
     const int notes[] = {84, 88, 91, 96};
     for (int i = 0; i < 4; ++i) {
         float start = 0.07f * static_cast<float>(i);
-        clip.Add(Tone{.start = start, .length = 0.35f, .frequency = NoteFrequency(notes[i]), .volume = 0.3f,
-                      .wave = Wave::Triangle, .attack = 0.002f, .decay = 0.12f, .release = 0.05f});
-        clip.Add(Tone{.start = start, .length = 0.2f, .frequency = NoteFrequency(notes[i] + 12), .volume = 0.1f,
-                      .attack = 0.002f, .decay = 0.05f, .release = 0.03f});
+        clip.Add(Tone{.start = start,
+                      .length = 0.35f,
+                      .frequency = NoteFrequency(notes[i]),
+                      .volume = 0.3f,
+                      .wave = Wave::Triangle,
+                      .attack = 0.002f,
+                      .decay = 0.12f,
+                      .release = 0.05f});
+        clip.Add(Tone{.start = start,
+                      .length = 0.2f,
+                      .frequency = NoteFrequency(notes[i] + 12),
+                      .volume = 0.1f,
+                      .attack = 0.002f,
+                      .decay = 0.05f,
+                      .release = 0.03f});
     }
-    clip.Add(Tone{.start = 0.28f, .length = 0.45f, .frequency = NoteFrequency(108), .volume = 0.08f,
-                  .attack = 0.005f, .decay = 0.15f, .release = 0.1f, .vibrato = 0.2f});
+    clip.Add(Tone{.start = 0.28f,
+                  .length = 0.45f,
+                  .frequency = NoteFrequency(108),
+                  .volume = 0.08f,
+                  .attack = 0.005f,
+                  .decay = 0.15f,
+                  .release = 0.1f,
+                  .vibrato = 0.2f});
     return clip.Build(kRewardSoundPath, kEffectPeak);
 }
 
@@ -88,13 +141,30 @@ std::shared_ptr<engine::AudioClip> Win() {
     ClipBuilder clip(1.3f, false);
     const int run[] = {72, 76, 79};
     for (int i = 0; i < 3; ++i)
-        clip.Add(Tone{.start = 0.12f * static_cast<float>(i), .length = 0.14f, .frequency = NoteFrequency(run[i]),
-                      .volume = 0.3f, .wave = Wave::Square, .attack = 0.003f, .release = 0.03f});
+        clip.Add(Tone{.start = 0.12f * static_cast<float>(i),
+                      .length = 0.14f,
+                      .frequency = NoteFrequency(run[i]),
+                      .volume = 0.3f,
+                      .wave = Wave::Square,
+                      .attack = 0.003f,
+                      .release = 0.03f});
     for (int note : {76, 79, 84})
-        clip.Add(Tone{.start = 0.36f, .length = 0.9f, .frequency = NoteFrequency(note), .volume = 0.25f,
-                      .wave = Wave::Triangle, .attack = 0.01f, .decay = 0.5f, .release = 0.2f, .vibrato = 0.1f});
-    clip.Add(Tone{.start = 0.36f, .length = 0.9f, .frequency = NoteFrequency(96), .volume = 0.08f, .attack = 0.01f,
-                  .decay = 0.3f, .release = 0.2f});
+        clip.Add(Tone{.start = 0.36f,
+                      .length = 0.9f,
+                      .frequency = NoteFrequency(note),
+                      .volume = 0.25f,
+                      .wave = Wave::Triangle,
+                      .attack = 0.01f,
+                      .decay = 0.5f,
+                      .release = 0.2f,
+                      .vibrato = 0.1f});
+    clip.Add(Tone{.start = 0.36f,
+                  .length = 0.9f,
+                  .frequency = NoteFrequency(96),
+                  .volume = 0.08f,
+                  .attack = 0.01f,
+                  .decay = 0.3f,
+                  .release = 0.2f});
     return clip.Build(kWinSoundPath, kEffectPeak);
 }
 
@@ -103,10 +173,22 @@ std::shared_ptr<engine::AudioClip> Fail() {
     ClipBuilder clip(1.3f, false);
     const int run[] = {67, 66, 65};
     for (int i = 0; i < 3; ++i)
-        clip.Add(Tone{.start = 0.18f * static_cast<float>(i), .length = 0.2f, .frequency = NoteFrequency(run[i]),
-                      .volume = 0.3f, .wave = Wave::Square, .attack = 0.005f, .release = 0.04f});
-    clip.Add(Tone{.start = 0.54f, .length = 0.7f, .frequency = NoteFrequency(64), .endFrequency = NoteFrequency(58),
-                  .volume = 0.3f, .wave = Wave::Square, .attack = 0.005f, .decay = 0.4f, .release = 0.15f,
+        clip.Add(Tone{.start = 0.18f * static_cast<float>(i),
+                      .length = 0.2f,
+                      .frequency = NoteFrequency(run[i]),
+                      .volume = 0.3f,
+                      .wave = Wave::Square,
+                      .attack = 0.005f,
+                      .release = 0.04f});
+    clip.Add(Tone{.start = 0.54f,
+                  .length = 0.7f,
+                  .frequency = NoteFrequency(64),
+                  .endFrequency = NoteFrequency(58),
+                  .volume = 0.3f,
+                  .wave = Wave::Square,
+                  .attack = 0.005f,
+                  .decay = 0.4f,
+                  .release = 0.15f,
                   .vibrato = 0.4f});
     return clip.Build(kFailSoundPath, kEffectPeak);
 }
@@ -125,13 +207,23 @@ std::shared_ptr<engine::AudioClip> MenuMusic() {
     for (int c = 0; c < 4; ++c) {
         const Chord& chord = chords[c];
         float at = 2 * beat * static_cast<float>(c);
-        clip.Add(Tone{.start = at, .length = 2 * beat, .frequency = NoteFrequency(chord.root - 12), .volume = 0.5f,
-                      .attack = 0.01f, .decay = 0.8f, .release = 0.1f});
+        clip.Add(Tone{.start = at,
+                      .length = 2 * beat,
+                      .frequency = NoteFrequency(chord.root - 12),
+                      .volume = 0.5f,
+                      .attack = 0.01f,
+                      .decay = 0.8f,
+                      .release = 0.1f});
         const int pattern[] = {chord.root + 12, chord.third + 12, chord.fifth + 12, chord.third + 12};
         for (int i = 0; i < 4; ++i)
-            clip.Add(Tone{.start = at + eighth * static_cast<float>(i), .length = 1.5f * eighth,
-                          .frequency = NoteFrequency(pattern[i]), .volume = 0.25f, .wave = Wave::Triangle,
-                          .attack = 0.005f, .decay = 0.25f, .release = 0.05f});
+            clip.Add(Tone{.start = at + eighth * static_cast<float>(i),
+                          .length = 1.5f * eighth,
+                          .frequency = NoteFrequency(pattern[i]),
+                          .volume = 0.25f,
+                          .wave = Wave::Triangle,
+                          .attack = 0.005f,
+                          .decay = 0.25f,
+                          .release = 0.05f});
     }
     return clip.Build(kMenuMusicPath, kMusicPeak);
 }
@@ -146,17 +238,39 @@ std::shared_ptr<engine::AudioClip> LevelMusic() {
     const int lead[] = {69, 72, 76, 72, 69, 72, 77, 76, 72, 76, 79, 76, 74, 71, 67, 71};
     for (int b = 0; b < 16; ++b) {
         float at = beat * static_cast<float>(b);
-        clip.Add(Tone{.start = at, .length = 0.18f, .frequency = 150, .endFrequency = 50, .volume = 0.6f,
-                      .attack = 0.001f, .decay = 0.06f, .release = 0.03f});
-        clip.Add(Noise{.start = at + eighth, .length = 0.04f, .volume = 0.15f, .cutoff = 8000, .decay = 0.012f,
+        clip.Add(Tone{.start = at,
+                      .length = 0.18f,
+                      .frequency = 150,
+                      .endFrequency = 50,
+                      .volume = 0.6f,
+                      .attack = 0.001f,
+                      .decay = 0.06f,
+                      .release = 0.03f});
+        clip.Add(Noise{.start = at + eighth,
+                       .length = 0.04f,
+                       .volume = 0.15f,
+                       .cutoff = 8000,
+                       .decay = 0.012f,
                        .seed = static_cast<std::uint32_t>(100 + b)});
-        clip.Add(Tone{.start = at, .length = 0.9f * beat, .frequency = NoteFrequency(lead[b]), .volume = 0.18f,
-                      .wave = Wave::Square, .attack = 0.005f, .decay = 0.3f, .release = 0.04f, .vibrato = 0.15f});
+        clip.Add(Tone{.start = at,
+                      .length = 0.9f * beat,
+                      .frequency = NoteFrequency(lead[b]),
+                      .volume = 0.18f,
+                      .wave = Wave::Square,
+                      .attack = 0.005f,
+                      .decay = 0.3f,
+                      .release = 0.04f,
+                      .vibrato = 0.15f});
         int root = roots[b / 4];
         for (int half = 0; half < 2; ++half)
-            clip.Add(Tone{.start = at + eighth * static_cast<float>(half), .length = 0.9f * eighth,
-                          .frequency = NoteFrequency(root - 24 + 12 * half), .volume = 0.22f, .wave = Wave::Square,
-                          .attack = 0.003f, .decay = 0.15f, .release = 0.02f});
+            clip.Add(Tone{.start = at + eighth * static_cast<float>(half),
+                          .length = 0.9f * eighth,
+                          .frequency = NoteFrequency(root - 24 + 12 * half),
+                          .volume = 0.22f,
+                          .wave = Wave::Square,
+                          .attack = 0.003f,
+                          .decay = 0.15f,
+                          .release = 0.02f});
     }
     return clip.Build(kLevelMusicPath, kMusicPeak);
 }
@@ -164,11 +278,11 @@ std::shared_ptr<engine::AudioClip> LevelMusic() {
 using Slot = std::shared_ptr<Sound> SoundManager::*;
 
 const std::pair<Slot, const char*> kSlots[] = {
-    {&SoundManager::clickSound, kClickSoundPath},   {&SoundManager::tapSound, kTapSoundPath},
+    {&SoundManager::clickSound, kClickSoundPath},     {&SoundManager::tapSound, kTapSoundPath},
     {&SoundManager::collectSound, kCollectSoundPath}, {&SoundManager::recordSound, kRecordSoundPath},
-    {&SoundManager::hitSound, kHitSoundPath},       {&SoundManager::rewardSound, kRewardSoundPath},
-    {&SoundManager::failSound, kFailSoundPath},     {&SoundManager::winSound, kWinSoundPath},
-    {&SoundManager::menuMusic, kMenuMusicPath},     {&SoundManager::levelMusic, kLevelMusicPath},
+    {&SoundManager::hitSound, kHitSoundPath},         {&SoundManager::rewardSound, kRewardSoundPath},
+    {&SoundManager::failSound, kFailSoundPath},       {&SoundManager::winSound, kWinSoundPath},
+    {&SoundManager::menuMusic, kMenuMusicPath},       {&SoundManager::levelMusic, kLevelMusicPath},
 };
 
 }  // namespace

@@ -19,9 +19,9 @@ inline constexpr const char* kWinSoundPath = "Sounds/Win";
 inline constexpr const char* kMenuMusicPath = "Music/Menu";
 inline constexpr const char* kLevelMusicPath = "Music/Level";
 
-inline constexpr std::array<const char*, 8> kEffectPaths = {kClickSoundPath, kTapSoundPath, kCollectSoundPath,
+inline constexpr std::array<const char*, 8> kEffectPaths = {kClickSoundPath,  kTapSoundPath, kCollectSoundPath,
                                                             kRecordSoundPath, kHitSoundPath, kRewardSoundPath,
-                                                            kFailSoundPath,  kWinSoundPath};
+                                                            kFailSoundPath,   kWinSoundPath};
 inline constexpr std::array<const char*, 2> kMusicPaths = {kMenuMusicPath, kLevelMusicPath};
 
 // The music mode the game's scenes use: the level music in rounds, the menu music elsewhere.

@@ -49,8 +49,8 @@ const RingStyle kStyles[kRingMeshSets] = {
 std::shared_ptr<engine::Mesh> BuildRing(const RingStyle& style, const std::vector<Arc>& arcs, const std::string& name) {
     std::vector<std::shared_ptr<engine::Mesh>> parts;
     for (const Arc& arc : arcs)
-        parts.push_back(engine::MeshBuilder::RingArc(style.inner, kOuter, kHeight, arc.span, arc.start,
-                                                     Segments(style, arc.span)));
+        parts.push_back(
+            engine::MeshBuilder::RingArc(style.inner, kOuter, kHeight, arc.span, arc.start, Segments(style, arc.span)));
     return MergeMeshes(name, parts);
 }
 

@@ -40,7 +40,8 @@ void PutWord(std::string& out, std::uint32_t v) {
 
 std::uint32_t GetWord(const std::string& in, std::size_t at) {
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= std::uint32_t{static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])} << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t{static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])} << (8 * i);
     return v;
 }
 
@@ -57,8 +58,8 @@ std::string Encode(std::uint32_t recipeHash, const std::vector<float>& samples) 
 }
 
 // The samples of a kept file, or nullopt with the reason in `why` (empty when there is simply no file).
-std::optional<std::vector<float>> Decode(const std::filesystem::path& file, std::uint32_t recipeHash,
-                                         std::size_t count, std::string& why) {
+std::optional<std::vector<float>> Decode(const std::filesystem::path& file, std::uint32_t recipeHash, std::size_t count,
+                                         std::string& why) {
     std::size_t expected = kHeaderBytes + 4 * count;
     engine::ReadError error;
     auto read = engine::ReadWholeFile(file, expected, &error);

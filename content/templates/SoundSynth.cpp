@@ -59,7 +59,8 @@ private:
 
 float NoteFrequency(int midiNote) { return 440.0f * std::exp2(static_cast<float>(midiNote - 69) / 12.0f); }
 
-ClipBuilder::ClipBuilder(float seconds, bool looping) : sampleCount_(std::max(ToSamples(seconds), 1)), looping_(looping) {}
+ClipBuilder::ClipBuilder(float seconds, bool looping)
+    : sampleCount_(std::max(ToSamples(seconds), 1)), looping_(looping) {}
 
 void ClipBuilder::Mix(std::vector<float>& samples, int index, float value) const {
     int n = SampleCount();

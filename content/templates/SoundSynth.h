@@ -26,24 +26,24 @@ inline constexpr std::uint32_t kSynthVersion = 1;
 enum class Wave { Sine, Triangle, Square };
 
 struct Tone {
-    float start = 0;          // seconds into the clip
-    float length = 0.1f;      // seconds
-    float frequency = 440;    // Hz at the start
-    float endFrequency = 0;   // Hz at the end (exponential glide); 0 keeps the pitch
+    float start = 0;         // seconds into the clip
+    float length = 0.1f;     // seconds
+    float frequency = 440;   // Hz at the start
+    float endFrequency = 0;  // Hz at the end (exponential glide); 0 keeps the pitch
     float volume = 0.5f;
     Wave wave = Wave::Sine;
-    float attack = 0.005f;    // seconds of linear fade-in
-    float decay = 0;          // time constant of the exponential fall in seconds; 0 holds the level
-    float release = 0.01f;    // seconds of linear fade-out before the tone's end
-    float vibrato = 0;        // depth in semitones of a 6 Hz vibrato
+    float attack = 0.005f;  // seconds of linear fade-in
+    float decay = 0;        // time constant of the exponential fall in seconds; 0 holds the level
+    float release = 0.01f;  // seconds of linear fade-out before the tone's end
+    float vibrato = 0;      // depth in semitones of a 6 Hz vibrato
 };
 
 struct Noise {
     float start = 0;
     float length = 0.05f;
     float volume = 0.3f;
-    float cutoff = 2000;      // Hz of a one-pole low-pass
-    float decay = 0.02f;      // time constant of the exponential fall
+    float cutoff = 2000;  // Hz of a one-pole low-pass
+    float decay = 0.02f;  // time constant of the exponential fall
     std::uint32_t seed = 1;
 };
 

@@ -396,8 +396,7 @@ Engine::WakeDeferral::~WakeDeferral() {
         if (!c) continue;
         SceneObject* top = &c->gameObject();
         while (top->Parent()) top = top->Parent();
-        if (std::none_of(roots.begin(), roots.end(), [&](auto& r) { return r.Get() == top; }))
-            roots.emplace_back(top);
+        if (std::none_of(roots.begin(), roots.end(), [&](auto& r) { return r.Get() == top; })) roots.emplace_back(top);
     }
     for (auto& r : roots)
         if (r) engine_.WakeTree(*r);
@@ -546,7 +545,9 @@ void Engine::ResumeRoutines(bool endOfFrame) {
         switch (t->wait) {
             case WaitKind::EndOfFrame: ready = endOfFrame; break;
             case WaitKind::NextFrame: ready = !endOfFrame && laterFrame; break;
-            case WaitKind::ScaledSeconds: ready = !endOfFrame && laterFrame && clock_.now + kTimeEpsilon >= t->wakeTime; break;
+            case WaitKind::ScaledSeconds:
+                ready = !endOfFrame && laterFrame && clock_.now + kTimeEpsilon >= t->wakeTime;
+                break;
             case WaitKind::RealSeconds:
                 ready = !endOfFrame && laterFrame && clock_.unscaledNow + kTimeEpsilon >= t->wakeTime;
                 break;
@@ -587,8 +588,8 @@ bool Engine::IsRoutineRunning(const Component& host, RoutineId id) const {
 
 void Engine::CallAfter(Component& host, float seconds, std::function<void()> fn) {
     if (host.IsDestroyed()) return;
-    timedCalls_.push_back(
-        TimedCall{&host, std::weak_ptr<char>(host.AliveToken()), clock_.now + seconds, nextTimedOrder_++, std::move(fn)});
+    timedCalls_.push_back(TimedCall{&host, std::weak_ptr<char>(host.AliveToken()), clock_.now + seconds,
+                                    nextTimedOrder_++, std::move(fn)});
 }
 
 void Engine::CancelTimedCalls(Component& host) {

@@ -82,8 +82,10 @@ void Input::Sample() {
             case InputEvent::Type::PointerMove: s.mouse = e.position; break;
             case InputEvent::Type::TouchDown: {
                 auto it = findTouch(e.fingerId);
-                if (it == s.touches.end()) s.touches.push_back(Touch{e.fingerId, e.position, {}, TouchPhase::Began});
-                else *it = Touch{e.fingerId, e.position, {}, TouchPhase::Began};
+                if (it == s.touches.end())
+                    s.touches.push_back(Touch{e.fingerId, e.position, {}, TouchPhase::Began});
+                else
+                    *it = Touch{e.fingerId, e.position, {}, TouchPhase::Began};
                 break;
             }
             case InputEvent::Type::TouchMove: {

@@ -61,8 +61,8 @@ std::optional<std::vector<ScriptedInput>> ParseInputScript(std::string_view text
             if (!x || !y || std::abs(*x) > 1e6 || std::abs(*y) > 1e6) return fail("coordinates must be numbers");
             in.x = static_cast<float>(*x);
             in.y = static_cast<float>(*y);
-            in.kind = action == "tap"     ? ScriptedInput::Kind::Tap
-                      : action == "press" ? ScriptedInput::Kind::Press
+            in.kind = action == "tap"       ? ScriptedInput::Kind::Tap
+                      : action == "press"   ? ScriptedInput::Kind::Press
                       : action == "release" ? ScriptedInput::Kind::Release
                                             : ScriptedInput::Kind::Move;
         } else if (action == "key") {
@@ -105,9 +105,18 @@ void InputScriptPlayer::Feed(double now, int screenHeight) {
                 e.type = InputEvent::Type::PointerUp;
                 pendingReleases_.push_back(e);
                 break;
-            case ScriptedInput::Kind::Press: e.type = InputEvent::Type::PointerDown; Input::Push(e); break;
-            case ScriptedInput::Kind::Release: e.type = InputEvent::Type::PointerUp; Input::Push(e); break;
-            case ScriptedInput::Kind::Move: e.type = InputEvent::Type::PointerMove; Input::Push(e); break;
+            case ScriptedInput::Kind::Press:
+                e.type = InputEvent::Type::PointerDown;
+                Input::Push(e);
+                break;
+            case ScriptedInput::Kind::Release:
+                e.type = InputEvent::Type::PointerUp;
+                Input::Push(e);
+                break;
+            case ScriptedInput::Kind::Move:
+                e.type = InputEvent::Type::PointerMove;
+                Input::Push(e);
+                break;
             case ScriptedInput::Kind::Key:
                 e.type = InputEvent::Type::KeyDown;
                 e.key = s.key;

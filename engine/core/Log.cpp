@@ -79,8 +79,10 @@ void OpenFile(const std::filesystem::path& file, std::uintmax_t limitBytes) {
     std::error_code ec;
     s.size = std::filesystem::file_size(file, ec);
     if (ec) s.size = 0;
-    if (s.size >= s.limit) Rotate(s);
-    else s.file.open(file, std::ios::app);
+    if (s.size >= s.limit)
+        Rotate(s);
+    else
+        s.file.open(file, std::ios::app);
 }
 
 void CloseFile() {

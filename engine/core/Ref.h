@@ -36,8 +36,7 @@ public:
     Ref(T* p) : token_(p ? std::weak_ptr<char>(p->AliveToken()) : std::weak_ptr<char>()), ptr_(p) {}
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The object, or nullptr once it is destroyed (or when the handle was never set).
     T* Get() const { return token_.expired() ? nullptr : ptr_; }

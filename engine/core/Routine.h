@@ -82,9 +82,9 @@ struct RoutineTask {
     Routine root;
     std::coroutine_handle<> current;
     WaitKind wait = WaitKind::None;
-    double wakeTime = 0;               // for ScaledSeconds / RealSeconds
-    std::uint64_t waitFrame = 0;       // the frame in which the wait began; resumes in a later frame
-    std::function<bool()> condition;   // for Until
+    double wakeTime = 0;              // for ScaledSeconds / RealSeconds
+    std::uint64_t waitFrame = 0;      // the frame in which the wait began; resumes in a later frame
+    std::function<bool()> condition;  // for Until
     bool finished = false;
 };
 

@@ -5,9 +5,9 @@
 namespace engine {
 
 struct Time {
-    static float DeltaTime();          // scaled seconds of this frame
+    static float DeltaTime();  // scaled seconds of this frame
     static float UnscaledDeltaTime();
-    static double Now();               // scaled seconds since start
+    static double Now();  // scaled seconds since start
     static double UnscaledNow();
     static std::uint64_t FrameCount();
     static float TimeScale();

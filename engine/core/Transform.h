@@ -20,16 +20,25 @@ public:
     const glm::vec3& LocalPosition() const { return localPosition_; }
     const glm::quat& LocalRotation() const { return localRotation_; }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; Touch(); }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); Touch(); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; Touch(); }
-    glm::vec3 LocalEulerAngles() const;            // degrees
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
+    glm::vec3 LocalEulerAngles() const;  // degrees
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
     glm::vec3 LossyScale() const;
-    glm::vec3 EulerAngles() const;                 // world rotation, degrees
+    glm::vec3 EulerAngles() const;  // world rotation, degrees
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
     void SetEulerAngles(const glm::vec3& degrees);

@@ -30,8 +30,8 @@ using glm::vec4;
 
 constexpr vec2 kReference{1080.0f, 1920.0f};
 
-ui::RectTransform& Element(SceneObject& parent, const std::string& name, vec2 anchorMin, vec2 anchorMax,
-                           vec2 pivot, vec2 size, vec2 position) {
+ui::RectTransform& Element(SceneObject& parent, const std::string& name, vec2 anchorMin, vec2 anchorMax, vec2 pivot,
+                           vec2 size, vec2 position) {
     auto& o = CreateObject(name, &parent);
     auto& r = o.AddComponent<ui::RectTransform>();
     r.SetAnchors(anchorMin, anchorMax);
@@ -46,8 +46,8 @@ ui::RectTransform& At(SceneObject& parent, const std::string& name, float left, 
     return Element(parent, name, {0, 1}, {0, 1}, {0, 1}, size, {left, -top});
 }
 
-ui::Image& Picture(SceneObject& parent, const std::string& name, float left, float top, vec2 size,
-                   std::string sprite, vec4 color = vec4(1.0f)) {
+ui::Image& Picture(SceneObject& parent, const std::string& name, float left, float top, vec2 size, std::string sprite,
+                   vec4 color = vec4(1.0f)) {
     auto& image = At(parent, name, left, top, size).gameObject().AddComponent<ui::Image>();
     image.sprite = std::move(sprite);
     image.color = color;
@@ -73,8 +73,7 @@ void BuildGallery(Scene&) {
     auto& background = Element(root, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     background.gameObject().AddComponent<ui::Image>().color = kGalleryBackground;
 
-    Label(At(root, "Title", 0, 30, {kReference.x, 70}), "DesktopGallery", 44, vec4(1.0f),
-          ui::TextAnchor::MiddleCenter);
+    Label(At(root, "Title", 0, 30, {kReference.x, 70}), "DesktopGallery", 44, vec4(1.0f), ui::TextAnchor::MiddleCenter);
 
     // Every sprite with its name under it.
     const auto& paths = KnownSpritePaths();
@@ -107,8 +106,8 @@ void BuildGallery(Scene&) {
         Picture(root, icon + " on button", x + 25, y + 22, {80, 80}, icon);
         x += 150.0f;
     }
-    auto& rect = Picture(root, "Rect button", x + 10, y + 10, {400, 110}, "Qarv/Images/Btn/Rect",
-                         vec4(0.98f, 0.78f, 0.20f, 1));
+    auto& rect =
+        Picture(root, "Rect button", x + 10, y + 10, {400, 110}, "Qarv/Images/Btn/Rect", vec4(0.98f, 0.78f, 0.20f, 1));
     Label(At(rect.gameObject(), "Rect label", 0, 0, {400, 110}), "Sliced button", 40, vec4(0.25f, 0.16f, 0.0f, 1),
           ui::TextAnchor::MiddleCenter);
     y += 160.0f;
@@ -117,7 +116,8 @@ void BuildGallery(Scene&) {
     Picture(root, "Bar back", 30, y + 35, {460, 56}, "Qarv/Images/Ui/BarBack");
     auto& bar = Picture(root, "Bar fill", 30, y + 35, {460, 56}, "Qarv/Images/Ui/BarFill", vec4(0.35f, 0.8f, 1, 1));
     bar.fillAmount = 0.7f;
-    auto& vertical = Picture(root, "Vertical fill", 530, y, {126, 126}, "Qarv/Images/Btn/Round", vec4(1, 0.5f, 0.5f, 1));
+    auto& vertical =
+        Picture(root, "Vertical fill", 530, y, {126, 126}, "Qarv/Images/Btn/Round", vec4(1, 0.5f, 0.5f, 1));
     vertical.fillMethod = ui::FillMethod::Vertical;
     vertical.fillAmount = 0.4f;
     auto& radial = Picture(root, "Radial fill", 690, y, {126, 126}, "Qarv/Images/Btn/Round", vec4(1, 0.85f, 0.3f, 1));
@@ -194,8 +194,8 @@ void BuildSceneGallery(Scene&) {
     MeshObject("Ground", MeshBuilder::Box({12, 0.2f, 12}), {0.45f, 0.62f, 0.35f, 1}, {0, -0.1f, 0});
     MeshObject("Ball", MeshBuilder::Sphere(0.8f), {0.95f, 0.35f, 0.3f, 1}, {-2.5f, 0.8f, 1});
     MeshObject("Pillar", MeshBuilder::Cylinder(0.5f, 2.5f), {0.95f, 0.85f, 0.4f, 1}, {2.5f, 1.25f, 1.5f});
-    auto& ring = MeshObject("Ring", MeshBuilder::RingArc(1.4f, 1.8f, 0.3f, 270.0f), {0.3f, 0.5f, 0.95f, 1},
-                            {0, 0.2f, 2.5f});
+    auto& ring =
+        MeshObject("Ring", MeshBuilder::RingArc(1.4f, 1.8f, 0.3f, 270.0f), {0.3f, 0.5f, 0.95f, 1}, {0, 0.2f, 2.5f});
     ring.transform().SetEulerAngles({0, 45, 0});
     MeshObject("Glass", MeshBuilder::Box({1.5f, 1.5f, 1.5f}), {0.6f, 0.9f, 1.0f, 0.45f}, {-0.8f, 0.8f, -1.5f});
     auto& unlit = MeshObject("Unlit", MeshBuilder::Capsule(0.4f, 1.6f), {1.0f, 0.55f, 0.1f, 1}, {1.2f, 0.8f, -1.5f});

@@ -41,9 +41,9 @@ void DesktopSession::Close() {
     platform::SetScreenSnapshots(nullptr);
     Audio::SetBackend(nullptr);  // its clips go while the device they were made for is open
     audio_.BeginClose();
-    renderer_.Shutdown();        // GL objects go while their context is current
+    renderer_.Shutdown();  // GL objects go while their context is current
     window_.Destroy();
-    audio_.Close();              // SDL's audio must be down before its other parts stop
+    audio_.Close();  // SDL's audio must be down before its other parts stop
     window_.Close();
     SDL_Quit();
 }

@@ -68,10 +68,10 @@ bool DesktopWindow::TryCreate(const WindowConfig& config, int samples, std::stri
     // Vsync is a wish: the offscreen driver has no display to wait for and refuses it.
     if (config.vsync && SDL_GL_SetSwapInterval(1) != 0) log::Info("no vsync: {}", SDL_GetError());
     if (!config.vsync) SDL_GL_SetSwapInterval(0);
-    glDescription_ = fmt::format("{} on {} through SDL's {} driver{}",
-                                 reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-                                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                                 SDL_GetCurrentVideoDriver(), samples > 0 ? fmt::format(", {}x multisampling", samples) : "");
+    glDescription_ =
+        fmt::format("{} on {} through SDL's {} driver{}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                    reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver(),
+                    samples > 0 ? fmt::format(", {}x multisampling", samples) : "");
     return true;
 }
 

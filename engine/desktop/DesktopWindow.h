@@ -16,7 +16,7 @@ namespace engine::desktop {
 
 struct WindowConfig {
     std::string title = "tavik";
-    int width = 540;    // screen points
+    int width = 540;  // screen points
     int height = 960;
     bool vsync = true;
     // Multisampling of the 3D scene (SceneMultisample): a sample count, or kAuto for 4x on a graphics card and

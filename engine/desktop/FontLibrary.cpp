@@ -46,8 +46,10 @@ std::optional<std::filesystem::path> AskFontconfig(std::string_view family) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-    if (TTF_Init() == 0) ttfStarted_ = true;
-    else log::Error("cannot start the font renderer: {}", TTF_GetError());
+    if (TTF_Init() == 0)
+        ttfStarted_ = true;
+    else
+        log::Error("cannot start the font renderer: {}", TTF_GetError());
 }
 
 FontLibrary::~FontLibrary() {

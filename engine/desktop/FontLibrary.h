@@ -18,8 +18,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::desktop {
 
 struct FontFaceSpec {
-    std::string family;                          // fontconfig family name
-    std::string package;                         // the Debian package, for the log line
+    std::string family;   // fontconfig family name
+    std::string package;  // the Debian package, for the log line
     std::vector<std::filesystem::path> knownPaths;
 };
 

@@ -114,9 +114,7 @@ void AppendImage(std::vector<UiVertex>& out, const ImageShape& s) {
 
     auto regions = s.fill >= 1.0f ? std::vector<std::vector<HalfPlane>>{{}} : FillRegions(s, {w, h});
     auto emit = [&](const Polygon& poly) {
-        auto vertex = [&](const Point& p) {
-            return UiVertex{origin + across * p.n.x + up * p.n.y, p.uv, s.color};
-        };
+        auto vertex = [&](const Point& p) { return UiVertex{origin + across * p.n.x + up * p.n.y, p.uv, s.color}; };
         for (size_t i = 1; i + 1 < poly.size(); ++i) {
             out.push_back(vertex(poly[0]));
             out.push_back(vertex(poly[i]));

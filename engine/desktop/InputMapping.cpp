@@ -64,8 +64,7 @@ glm::vec2 WindowPointToPixels(float x, float y, const WindowMetrics& m) {
     return {x * sx, static_cast<float>(m.drawableHeight) - y * sy};
 }
 
-std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const WindowMetrics& metrics,
-                                              TouchRoute route) {
+std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const WindowMetrics& metrics, TouchRoute route) {
     InputEvent out;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -75,23 +74,23 @@ std::optional<engine::InputEvent> MapSdlEvent(const SDL_Event& event, const Wind
             if (button < 0) return std::nullopt;
             out.type = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             out.button = button;
-            out.position = WindowPointToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y),
-                                               metrics);
+            out.position =
+                WindowPointToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y), metrics);
             return out;
         }
         case SDL_MOUSEMOTION:
             if (route == TouchRoute::AsTouches && TouchMadeMouse(event.motion.which)) return std::nullopt;
             out.type = InputEvent::Type::PointerMove;
-            out.position = WindowPointToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
-                                               metrics);
+            out.position =
+                WindowPointToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), metrics);
             return out;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (route == TouchRoute::AsMouse || MouseMadeTouch(event.tfinger.touchId)) return std::nullopt;
-            out.type = event.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchDown
-                       : event.type == SDL_FINGERUP   ? InputEvent::Type::TouchUp
-                                                      : InputEvent::Type::TouchMove;
+            out.type = event.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
+                       : event.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
+                                                    : InputEvent::Type::TouchMove;
             out.fingerId = EngineFingerId(event.tfinger.fingerId);
             out.position = TouchToPixels(event.tfinger.x, event.tfinger.y, metrics);
             return out;

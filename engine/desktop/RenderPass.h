@@ -16,9 +16,9 @@ class Texture;
 class TextTextureCache;
 
 struct RenderContext {
-    int width = 0, height = 0;       // drawable pixels; the viewport covers them
-    std::uint64_t frame = 0;         // engine frame count
-    glm::mat4 uiProjection{1.0f};    // UiProjection(width, height)
+    int width = 0, height = 0;     // drawable pixels; the viewport covers them
+    std::uint64_t frame = 0;       // engine frame count
+    glm::mat4 uiProjection{1.0f};  // UiProjection(width, height)
     const FlatLitProgram* flatLit = nullptr;
     const UiProgram* ui = nullptr;
     const WorldSpriteProgram* worldSprite = nullptr;

@@ -84,8 +84,7 @@ std::vector<std::string> Renderer::PassNames() const {
 void Renderer::CheckGlError(Pass& pass) {
     GLenum first = glGetError();
     if (first == GL_NO_ERROR) return;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     // Once per pass: a pass that misuses GL does so every frame, and the log must stay readable.
     if (!pass.reportedError) log::Error("render pass '{}' left GL error 0x{:x}", pass.name, first);
     pass.reportedError = true;

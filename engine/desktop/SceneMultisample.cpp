@@ -48,8 +48,8 @@ bool SceneMultisample::Make(int width, int height) {
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        log::Warn("no {}x multisampled framebuffer (status 0x{:x}); the scene is drawn without multisampling",
-                  samples_, status);
+        log::Warn("no {}x multisampled framebuffer (status 0x{:x}); the scene is drawn without multisampling", samples_,
+                  status);
         Release();
         samples_ = 0;
         return false;

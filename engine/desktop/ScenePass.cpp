@@ -200,8 +200,8 @@ void ScenePass::CollectSeenObjects(RenderContext& context, const Camera& camera,
     }
 }
 
-void ScenePass::DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, const glm::mat4& model,
-                         glm::vec4 color, bool unlit) {
+void ScenePass::DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, const glm::mat4& model, glm::vec4 color,
+                         bool unlit) {
     if (unlit != unlitLightSet_) {
         DirectionalLight unlitLight{light.towardsLight, glm::vec3(0.0f), glm::vec3(1.0f)};
         lit.SetLight(unlit ? unlitLight : light);

@@ -26,7 +26,7 @@
 namespace engine {
 class Camera;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace engine::desktop {
 
@@ -79,16 +79,15 @@ private:
     // One camera: its viewport cleared, the objects it sees gathered, then drawn opaque first.
     void DrawCamera(RenderContext& context, const Camera& camera);
     void ClearViewport(const Camera& camera, int x, int y, int w, int h);
-    void CollectSeenObjects(RenderContext& context, const Camera& camera, const CameraFrame& frame,
-                            int viewportHeight);
+    void CollectSeenObjects(RenderContext& context, const Camera& camera, const CameraFrame& frame, int viewportHeight);
     void DrawOpaque(RenderContext& context, const CameraFrame& frame, const glm::mat4& viewProjection);
     void DrawSeeThrough(RenderContext& context, const glm::mat4& viewProjection);
     // One mesh with the flat lit program, switching between the sun and full light as the mesh asks.
     void DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, const glm::mat4& model, glm::vec4 color,
                   bool unlit);
     void AddPictures(unsigned texture, size_t first, int order, float distance);
-    void AddTextMesh(RenderContext& context, const SceneObject& object, const Camera& camera,
-                     const CameraFrame& frame, int viewportHeight);
+    void AddTextMesh(RenderContext& context, const SceneObject& object, const Camera& camera, const CameraFrame& frame,
+                     int viewportHeight);
     const Texture& Dot();
 
     MeshCache meshes_;
@@ -98,7 +97,7 @@ private:
     std::vector<WorldVertex> vertices_;
     std::vector<SeeThrough> seeThrough_;
     std::vector<Opaque> opaque_;
-    bool unlitLightSet_ = false;  // the flat lit program holds the full light, not the sun
+    bool unlitLightSet_ = false;                            // the flat lit program holds the full light, not the sun
     std::vector<std::shared_ptr<const TextTexture>> held_;  // this frame's text pictures, until drawn
     Stats stats_;
 };

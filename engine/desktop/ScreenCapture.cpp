@@ -28,8 +28,9 @@ Sint64 StreamSize(SDL_RWops* rw) {
 
 Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
     auto* s = static_cast<MemoryStream*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->position)
-                                                                    : static_cast<Sint64>(s->bytes.size());
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->position)
+                                          : static_cast<Sint64>(s->bytes.size());
     Sint64 target = base + offset;
     if (target < 0) return SDL_SetError("seek before the start of a memory stream");
     s->position = static_cast<size_t>(target);

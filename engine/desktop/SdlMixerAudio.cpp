@@ -152,8 +152,8 @@ std::shared_ptr<SdlAudioClip> SdlMixerAudio::Prepare(std::string name, const voi
 
     SDL_AudioStream* stream = SDL_NewAudioStream(format, static_cast<Uint8>(channels), sampleRate, format_,
                                                  static_cast<Uint8>(channels_), frequency_);
-    bool ok = stream && SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 &&
-              SDL_AudioStreamFlush(stream) == 0;
+    bool ok =
+        stream && SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 && SDL_AudioStreamFlush(stream) == 0;
     if (ok) {
         int available = SDL_AudioStreamAvailable(stream);
         clip->deviceBytes_.resize(static_cast<size_t>(std::max(available, 0)));

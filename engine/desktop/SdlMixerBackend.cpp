@@ -17,8 +17,8 @@ SdlMixerBackend::~SdlMixerBackend() { StopAll(); }
 std::shared_ptr<SdlAudioClip> SdlMixerBackend::Converted(const std::shared_ptr<const AudioClip>& clip, float pitch) {
     std::erase_if(converted_, [](const auto& e) { return e.second.source.expired(); });
     // Played faster, a clip is as if recorded at a lower rate and played back at the device's.
-    double rate = std::clamp(std::round(clip->Frequency() * static_cast<double>(pitch)), double{kMinRate},
-                             double{kMaxRate});
+    double rate =
+        std::clamp(std::round(clip->Frequency() * static_cast<double>(pitch)), double{kMinRate}, double{kMaxRate});
     auto key = std::make_pair(clip.get(), static_cast<int>(rate));
     if (auto it = converted_.find(key); it != converted_.end()) return it->second.clip;
     auto made = mixer_.MakeClip(clip->Name(), clip->Samples(), clip->Channels(), static_cast<int>(rate));

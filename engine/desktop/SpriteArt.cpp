@@ -75,8 +75,11 @@ SpriteArt RoundBackground() {
     SpriteArt art{SpritePicture(kIconPixels, kIconPixels, kGrid)};
     auto& p = art.picture;
     p.Circle({50, 52}, 46, kShadow);
-    p.Fill([](vec2 q) { return SpritePicture::CircleDistance(q, {50, 49}, 46); }, {4, 3}, {96, 95}, Light(1.0f),
-           Light(0.78f));
+    p.Fill(
+        [](vec2 q) {
+            return SpritePicture::CircleDistance(q, {50, 49}, 46);
+        },
+        {4, 3}, {96, 95}, Light(1.0f), Light(0.78f));
     p.Ring({50, 49}, 45, 2.5f, vec4(0, 0, 0, 0.18f));
     return art;
 }
@@ -193,7 +196,9 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
             });
         };
         m[btn + "Back"] = [] {
-            return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) { Stroke(p, o, {{62, 22}, {34, 50}, {62, 78}}, 13, c); });
+            return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) {
+                Stroke(p, o, {{62, 22}, {34, 50}, {62, 78}}, 13, c);
+            });
         };
         m[btn + "Share"] = [] {
             return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) {
@@ -224,8 +229,11 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
                 p.Ring(vec2(61, 26) + o, 9, 5, c);
                 p.RoundedRect(vec2(16, 34) + o, vec2(84, 48) + o, 3, c);
                 p.RoundedRect(vec2(22, 50) + o, vec2(78, 86) + o, 3, c);
-                p.Erase([o](vec2 q) { return SpritePicture::SegmentDistance(q, vec2(50, 34) + o, vec2(50, 86) + o) - 3.0f; },
-                        vec2(46, 33) + o, vec2(54, 87) + o);
+                p.Erase(
+                    [o](vec2 q) {
+                        return SpritePicture::SegmentDistance(q, vec2(50, 34) + o, vec2(50, 86) + o) - 3.0f;
+                    },
+                    vec2(46, 33) + o, vec2(54, 87) + o);
             });
         };
         m[btn + "Round"] = RoundBackground;
@@ -237,7 +245,9 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
             });
         };
         m[btn + "SpeedNormal"] = [] {
-            return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) { Stroke(p, o, {{38, 24}, {64, 50}, {38, 76}}, 13, c); });
+            return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) {
+                Stroke(p, o, {{38, 24}, {64, 50}, {38, 76}}, 13, c);
+            });
         };
         m[btn + "Btn_SoundOn"] = [] {
             return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) {
@@ -261,8 +271,11 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
                 Stroke(p, o, {{76, 62}, {76, 20}}, 6, c);
                 Poly(p, o, {{39, 25}, {79, 16}, {79, 28}, {39, 37}}, c);
                 // The slash crosses the note with a gap on either side, so it reads as "off".
-                p.Erase([o](vec2 q) { return SpritePicture::SegmentDistance(q, vec2(16, 16) + o, vec2(84, 84) + o) - 8.0f; },
-                        vec2(7, 7) + o, vec2(93, 93) + o);
+                p.Erase(
+                    [o](vec2 q) {
+                        return SpritePicture::SegmentDistance(q, vec2(16, 16) + o, vec2(84, 84) + o) - 8.0f;
+                    },
+                    vec2(7, 7) + o, vec2(93, 93) + o);
                 Stroke(p, o, {{16, 16}, {84, 84}}, 7, c);
             });
         };
@@ -292,9 +305,7 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
         };
         m[ui + "Panel"] = [] { return SlicedRounded(128, 40, Light(1.0f), Light(0.92f), true); };
         m[ui + "BarFill"] = [] { return SlicedRounded(48, 16, Light(1.0f), Light(0.82f), false); };
-        m[ui + "BarBack"] = [] {
-            return SlicedRounded(48, 16, vec4(0, 0, 0, 0.45f), vec4(0, 0, 0, 0.30f), false);
-        };
+        m[ui + "BarBack"] = [] { return SlicedRounded(48, 16, vec4(0, 0, 0, 0.45f), vec4(0, 0, 0, 0.30f), false); };
         return m;
     }();
     return catalogue;

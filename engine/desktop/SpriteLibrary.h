@@ -19,7 +19,7 @@ struct Sprite {
     glm::ivec2 size{0};      // pixels
     glm::vec4 border{0.0f};  // slice insets in pixels: left, bottom, right, top; all zero when not sliced
     float pixelsPerUnit = 1.0f;
-    bool fallback = false;   // the path has no art of its own
+    bool fallback = false;  // the path has no art of its own
 
     bool IsSliced() const { return border != glm::vec4(0.0f); }
 };

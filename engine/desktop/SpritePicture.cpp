@@ -113,7 +113,7 @@ float SpritePicture::PolygonDistance(glm::vec2 p, std::span<const glm::vec2> v) 
         glm::vec2 b = w - e * (ee > 0 ? std::clamp(glm::dot(w, e) / ee, 0.0f, 1.0f) : 0.0f);
         d = std::min(d, glm::dot(b, b));
         // Crossing count along +x decides inside and outside, whatever the winding.
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);

@@ -65,7 +65,7 @@ private:
                Mode mode);
 
     int width_, height_;
-    float scale_;  // pixels per design unit
+    float scale_;                    // pixels per design unit
     std::vector<glm::vec4> pixels_;  // straight RGBA, top row first
 };
 

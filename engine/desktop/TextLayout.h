@@ -36,7 +36,7 @@ struct LayoutRun {
 
 struct TextLayoutRequest {
     std::vector<LayoutRun> runs;
-    float width = 0;   // the rectangle in pixels; a width of 0 or less never wraps
+    float width = 0;  // the rectangle in pixels; a width of 0 or less never wraps
     float height = 0;
     float lineSpacing = 1.0f;
     ui::TextAnchor alignment = ui::TextAnchor::UpperLeft;

@@ -29,7 +29,8 @@ bool SizeFits(int width, int height, std::string* error) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
-        if (error) *error = fmt::format("a texture of {}x{} pixels does not fit (1 to {} each way)", width, height, maxSize);
+        if (error)
+            *error = fmt::format("a texture of {}x{} pixels does not fit (1 to {} each way)", width, height, maxSize);
         return false;
     }
     return true;
@@ -42,7 +43,9 @@ Texture::~Texture() {
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)) {}
+    : id_(std::exchange(other.id_, 0)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {

@@ -17,7 +17,7 @@ public:
         float volume = 1.0f;  // 0..1
         float pitch = 1.0f;   // playback rate; 0 holds the voice where it is
         bool loop = false;
-        bool mute = false;    // a muted voice goes on playing silently
+        bool mute = false;  // a muted voice goes on playing silently
         bool operator==(const VoiceParams&) const = default;
     };
     enum class VoiceState { Stopped, Playing, Paused };

@@ -16,7 +16,7 @@ public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;  // clamped to 0..1 when sent
     float pitch = 1.0f;
-    bool loop = false;    // the main voice only; one-shots never loop
+    bool loop = false;  // the main voice only; one-shots never loop
     bool mute = false;
     bool playOnAwake = true;
 

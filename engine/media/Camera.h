@@ -29,7 +29,7 @@ public:
     CameraClear clearFlags = CameraClear::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     Viewport rect;
-    float depth = 0.0f;              // cameras draw in increasing depth
+    float depth = 0.0f;                       // cameras draw in increasing depth
     std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers drawn: bit n is SceneObject::layer n
 
     // The viewport in pixels of the current screen size (at least 1 x 1).

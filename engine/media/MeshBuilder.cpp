@@ -85,7 +85,8 @@ void LatitudeGrid(Builder& b, float radius, int segments, const std::vector<std:
 }  // namespace
 
 std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& sizeIn) {
-    glm::vec3 h(Positive(std::abs(sizeIn.x), 1.0f, "size x", "box"), Positive(std::abs(sizeIn.y), 1.0f, "size y", "box"),
+    glm::vec3 h(Positive(std::abs(sizeIn.x), 1.0f, "size x", "box"),
+                Positive(std::abs(sizeIn.y), 1.0f, "size y", "box"),
                 Positive(std::abs(sizeIn.z), 1.0f, "size z", "box"));
     h *= 0.5f;
     Builder b;
@@ -113,7 +114,8 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
     segments = Segments(segments, 3, "segments", "sphere");
     rings = Segments(rings, 2, "rings", "sphere");
     std::vector<std::pair<float, float>> rows;
-    for (int i = 0; i <= rings; ++i) rows.emplace_back(glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings), 0.0f);
+    for (int i = 0; i <= rings; ++i)
+        rows.emplace_back(glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings), 0.0f);
     Builder b;
     LatitudeGrid(b, radius, segments, rows);
     return b.Finish("Sphere");
@@ -128,7 +130,8 @@ std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segme
     float offset = height * 0.5f - radius;
     std::vector<std::pair<float, float>> rows;
     const float halfPi = glm::half_pi<float>();
-    for (int i = 0; i <= half; ++i) rows.emplace_back(halfPi * static_cast<float>(i) / static_cast<float>(half), offset);
+    for (int i = 0; i <= half; ++i)
+        rows.emplace_back(halfPi * static_cast<float>(i) / static_cast<float>(half), offset);
     for (int i = 0; i <= half; ++i)
         rows.emplace_back(halfPi + halfPi * static_cast<float>(i) / static_cast<float>(half), -offset);
     Builder b;
@@ -210,7 +213,8 @@ std::shared_ptr<Mesh> MeshBuilder::RingArc(float innerRadius, float outerRadius,
     }
     if (!std::isfinite(outerRadius) || outerRadius < innerRadius + kMinSize) {
         float fixed = innerRadius + std::max(kMinSize, innerRadius * 0.1f);
-        log::Warn("mesh ring arc: outer radius {} is not beyond the inner radius, {} taken instead", outerRadius, fixed);
+        log::Warn("mesh ring arc: outer radius {} is not beyond the inner radius, {} taken instead", outerRadius,
+                  fixed);
         outerRadius = fixed;
     }
     thickness = Positive(thickness, 0.1f, "thickness", "ring arc");
@@ -240,7 +244,8 @@ std::shared_ptr<Mesh> MeshBuilder::RingArc(float innerRadius, float outerRadius,
             b.Vertex(d * outerRadius + glm::vec3(0, y, 0), n, {u, 1});
         }
         for (int j = 0; j < segments; ++j) {
-            std::uint32_t in0 = first + static_cast<std::uint32_t>(2 * j), out0 = in0 + 1, in1 = in0 + 2, out1 = in0 + 3;
+            std::uint32_t in0 = first + static_cast<std::uint32_t>(2 * j), out0 = in0 + 1, in1 = in0 + 2,
+                          out1 = in0 + 3;
             if (side == 0) {
                 b.Tri(in0, out0, out1);
                 b.Tri(in0, out1, in1);

@@ -26,8 +26,8 @@ private:
         float length = 0.0f;
         VoiceParams params;
         bool paused = false;
-        double position = 0.0;   // seconds into the clip at `since`
-        double since = 0.0;      // unscaled clock when position was last settled
+        double position = 0.0;  // seconds into the clip at `since`
+        double since = 0.0;     // unscaled clock when position was last settled
     };
     // Brings the position up to now; false when the voice has ended (and is then forgotten).
     bool Settle(Voice voice);

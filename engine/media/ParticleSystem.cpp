@@ -133,7 +133,8 @@ void ParticleSystem::Simulate(float dt) {
         Emit(n);
     }
     // Gravity points down the world's y; particles live in local space, so turn it into the object's frame.
-    glm::vec3 g = glm::inverse(transform().Rotation()) * glm::vec3(0.0f, -kGravity * Finite(gravityModifier, 0.0f), 0.0f);
+    glm::vec3 g =
+        glm::inverse(transform().Rotation()) * glm::vec3(0.0f, -kGravity * Finite(gravityModifier, 0.0f), 0.0f);
     for (auto& p : particles_) {
         p.age += dt;
         p.velocity += g * dt;

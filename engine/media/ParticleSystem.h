@@ -16,8 +16,8 @@ namespace engine {
 struct Particle {
     glm::vec3 position{0.0f};  // local to the system's object
     glm::vec3 velocity{0.0f};
-    Color color;                // current colour, between startColor and endColor by age
-    float size = 1.0f;          // current size, between startSize and endSize by age
+    Color color;        // current colour, between startColor and endColor by age
+    float size = 1.0f;  // current size, between startSize and endSize by age
     float age = 0.0f;
     float lifetime = 1.0f;
 };

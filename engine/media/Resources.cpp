@@ -48,7 +48,9 @@ Registry<AudioClip>& Clips() {
 
 }  // namespace
 
-void Resources::RegisterMesh(const std::string& path, std::shared_ptr<Mesh> mesh) { Meshes().Register(path, std::move(mesh)); }
+void Resources::RegisterMesh(const std::string& path, std::shared_ptr<Mesh> mesh) {
+    Meshes().Register(path, std::move(mesh));
+}
 void Resources::RegisterMaterial(const std::string& path, std::shared_ptr<Material> material) {
     Materials().Register(path, std::move(material));
 }

@@ -26,10 +26,10 @@ struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
-    glm::vec3 size{1.0f};      // box edge lengths
-    float radius = 0.5f;       // sphere, capsule
-    float height = 2.0f;       // capsule, total including both caps
-    int direction = 1;         // capsule axis: 0 x, 1 y, 2 z
+    glm::vec3 size{1.0f};  // box edge lengths
+    float radius = 0.5f;   // sphere, capsule
+    float height = 2.0f;   // capsule, total including both caps
+    int direction = 1;     // capsule axis: 0 x, 1 y, 2 z
     std::shared_ptr<const Mesh> mesh;
     std::uint64_t meshRevision = 0;
     bool convex = false;

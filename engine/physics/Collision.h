@@ -14,15 +14,15 @@ class SceneObject;
 class Transform;
 
 struct ContactPoint {
-    glm::vec3 point{0.0f};   // world position, midway between the two surfaces
-    glm::vec3 normal{0.0f};  // unit, pointing from the other collider towards the receiving one
+    glm::vec3 point{0.0f};    // world position, midway between the two surfaces
+    glm::vec3 normal{0.0f};   // unit, pointing from the other collider towards the receiving one
     float separation = 0.0f;  // negative while the surfaces overlap
 };
 
 struct Collision {
-    Ref<Collider> collider;       // the other collider
-    Ref<Rigidbody> rigidbody;     // the body the other collider belongs to; empty for a static collider
-    Ref<Collider> thisCollider;   // the receiving side's own collider
+    Ref<Collider> collider;      // the other collider
+    Ref<Rigidbody> rigidbody;    // the body the other collider belongs to; empty for a static collider
+    Ref<Collider> thisCollider;  // the receiving side's own collider
     // Velocity of the other body minus the receiving body's, as they met (before the step that found the touch).
     // Zero in contact-exit records.
     glm::vec3 relativeVelocity{0.0f};

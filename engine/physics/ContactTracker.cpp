@@ -19,7 +19,8 @@ bool Usable(const Collider* c) {
            c->gameObject().ActiveInHierarchy();
 }
 
-Collision Describe(Collider& self, Collider& other, const glm::vec3& relativeVelocity, std::vector<ContactPoint> points) {
+Collision Describe(Collider& self, Collider& other, const glm::vec3& relativeVelocity,
+                   std::vector<ContactPoint> points) {
     Collision c;
     c.collider = &other;
     c.rigidbody = other.AttachedRigidbody();
@@ -101,7 +102,8 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, cons
     size_t old = 0;
     auto reportExit = [&](const Pair& p) {
         if (!Usable(p.a) || !Usable(p.b)) return;  // a side that is going reports nothing
-        ContactEvent e{p.trigger ? ContactEvent::Type::TriggerExit : ContactEvent::Type::CollisionExit, p.a, p.b, {}, {}};
+        ContactEvent e{
+            p.trigger ? ContactEvent::Type::TriggerExit : ContactEvent::Type::CollisionExit, p.a, p.b, {}, {}};
         e.forA = Describe(*p.a, *p.b, glm::vec3(0.0f), {});
         e.forB = Describe(*p.b, *p.a, glm::vec3(0.0f), {});
         exits.push_back(std::move(e));
@@ -115,7 +117,8 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, cons
         if (was) {
             ++old;
         } else {
-            ContactEvent e{h.trigger ? ContactEvent::Type::TriggerEnter : ContactEvent::Type::CollisionEnter, h.a, h.b, {}, {}};
+            ContactEvent e{
+                h.trigger ? ContactEvent::Type::TriggerEnter : ContactEvent::Type::CollisionEnter, h.a, h.b, {}, {}};
             glm::vec3 va = velocityOf(*h.bodyA), vb = velocityOf(*h.bodyB);
             std::vector<ContactPoint> forA, forB;
             for (size_t k = i; k < end; ++k) {

@@ -20,7 +20,7 @@ struct CookedMesh {
     std::vector<int> indices;        // usable triangles only
     std::unique_ptr<btTriangleIndexVertexArray> array;
     std::unique_ptr<btBvhTriangleMeshShape> tree;  // nullptr when the mesh has no usable triangle
-    std::vector<btVector3> hull;     // points of the convex hull (empty when no finite vertex)
+    std::vector<btVector3> hull;                   // points of the convex hull (empty when no finite vertex)
 };
 
 class MeshShapeCache {

@@ -34,13 +34,13 @@ struct PhysicsBody {
         bool operator==(const Part&) const = default;
     };
 
-    std::uint64_t serial = 0;          // creation order
-    Rigidbody* rigidbody = nullptr;    // set on the main body of a Rigidbody
-    Rigidbody* owner = nullptr;        // the Rigidbody the colliders move with (main body: == rigidbody)
-    Collider* solo = nullptr;          // the one collider of a solo body
-    SceneObject* object = nullptr;     // whose pose the body follows, or (dynamic) writes
-    std::vector<Collider*> colliders;  // attached colliders, attach order
-    std::vector<Part> built;           // per collider, as last built
+    std::uint64_t serial = 0;               // creation order
+    Rigidbody* rigidbody = nullptr;         // set on the main body of a Rigidbody
+    Rigidbody* owner = nullptr;             // the Rigidbody the colliders move with (main body: == rigidbody)
+    Collider* solo = nullptr;               // the one collider of a solo body
+    SceneObject* object = nullptr;          // whose pose the body follows, or (dynamic) writes
+    std::vector<Collider*> colliders;       // attached colliders, attach order
+    std::vector<Part> built;                // per collider, as last built
     std::vector<Collider*> shapeColliders;  // colliders by compound child index (or the one of a direct shape)
     BodyKind kind = BodyKind::Static;
     bool trigger = false;
@@ -50,10 +50,10 @@ struct PhysicsBody {
     std::vector<std::unique_ptr<btCollisionShape>> parts;
     std::vector<std::shared_ptr<const CookedMesh>> meshes;  // cooked meshes the shapes point into
 
-    bool dirty = true;     // shape or settings must be rebuilt
+    bool dirty = true;  // shape or settings must be rebuilt
     bool inWorld = false;
-    bool posed = false;    // placed at least once
-    bool promoted = false; // a static body that code moved: simulated as kinematic from then on
+    bool posed = false;     // placed at least once
+    bool promoted = false;  // a static body that code moved: simulated as kinematic from then on
     glm::vec3 lastPosition{0.0f};
     glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 velocityBefore{0.0f};  // dynamic: linear velocity entering the last step

@@ -87,8 +87,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!c || !c->InWorld() || c->IsDestroyed()) return m_closestHitFraction;
         int layer = c->gameObject().layer;
         if (layer < 0 || layer > 31 || ((mask >> layer) & 1u) == 0) return m_closestHitFraction;
-        glm::vec3 n = ToGlm(normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        glm::vec3 n =
+            ToGlm(normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         float len = glm::length(n);
         n = len > 1e-12f ? n / len : -dir;
         if (glm::dot(n, dir) > 0.0f) n = -n;  // the back of a triangle: report the side the ray came from
@@ -112,8 +113,8 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     PairFilter filter;
 
-    std::vector<Collider*> colliders;    // registration order
-    std::vector<Rigidbody*> rigidbodies;  // registration order
+    std::vector<Collider*> colliders;                  // registration order
+    std::vector<Rigidbody*> rigidbodies;               // registration order
     std::vector<std::unique_ptr<PhysicsBody>> bodies;  // creation order
     ContactTracker contacts;
     bool attachmentsDirty = false;
@@ -131,7 +132,8 @@ struct PhysicsWorld::Impl {
         dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
         broadphase = std::make_unique<btDbvtBroadphase>();
         solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-        world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
+        world =
+            std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
         world->setGravity(ToBt(gravity));
         world->getPairCache()->setOverlapFilterCallback(&filter);
     }
@@ -335,9 +337,9 @@ struct PhysicsWorld::Impl {
         btRigidBody& r = *b.body;
         if (b.inWorld) world->removeRigidBody(&r);
         b.inWorld = false;
-        int flags = r.getCollisionFlags() &
-                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
-                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags =
+            r.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                      btCollisionObject::CF_NO_CONTACT_RESPONSE);
         // Bullet keeps one friction and bounce per body: the first collider's.
         const PhysicsBody::Part* first = b.built.empty() ? nullptr : &b.built.front();
         r.setFriction(first && std::isfinite(first->friction) ? std::max(0.0f, first->friction) : 0.5f);
@@ -412,7 +414,8 @@ struct PhysicsWorld::Impl {
 
     // A pose-moved body: Bullet derives its velocity from the move at the next step.
     void MoveTo(PhysicsBody& b, const glm::vec3& pos, const glm::quat& rot) {
-        if (glm::distance(pos, b.lastPosition) > kTeleportDistance || AngleBetween(rot, b.lastRotation) > kTeleportAngle) {
+        if (glm::distance(pos, b.lastPosition) > kTeleportDistance ||
+            AngleBetween(rot, b.lastRotation) > kTeleportAngle) {
             Teleport(b, pos, rot);
             return;
         }
@@ -467,8 +470,9 @@ struct PhysicsWorld::Impl {
         if (r.isActive()) {
             const btVector3 lf = r.getLinearFactor(), af = r.getAngularFactor();
             btVector3 v = r.getLinearVelocity() + ToBt(rb.pendingVelocityChange_ + rb.pendingImpulse_ / rb.mass_) * lf;
-            btVector3 w = r.getAngularVelocity() +
-                          (ToBt(rb.pendingAngularVelocityChange_) + r.getInvInertiaTensorWorld() * ToBt(rb.pendingAngularImpulse_)) * af;
+            btVector3 w = r.getAngularVelocity() + (ToBt(rb.pendingAngularVelocityChange_) +
+                                                    r.getInvInertiaTensorWorld() * ToBt(rb.pendingAngularImpulse_)) *
+                                                       af;
             v *= 1.0f / (1.0f + rb.drag_ * dt);
             w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
             r.setLinearVelocity(v * lf);
@@ -581,7 +585,8 @@ std::vector<RaycastHit> PhysicsWorld::Cast(const Ray& rayIn, float maxDistance, 
     impl_->world->rayTest(ToBt(ray.origin), ToBt(to), cb);
     std::vector<RaycastHit> out;
     for (auto& [id, hit] : cb.hits) out.push_back(hit);
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     if (!all && out.size() > 1) out.resize(1);
     return out;
 }

@@ -34,7 +34,8 @@ public:
     // Brings registrations, shapes and poses up to date without stepping.
     void SyncTransforms();
     // Hits sorted nearest first (only the nearest unless `all`).
-    std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, std::uint32_t layerMask, bool hitTriggers, bool all);
+    std::vector<RaycastHit> Cast(const Ray& ray, float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                                 bool all);
 
     glm::vec3 Gravity() const;
     void SetGravity(const glm::vec3& gravity);

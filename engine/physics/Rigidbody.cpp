@@ -103,8 +103,8 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
 }
 
 void Rigidbody::MoveRotation(const glm::quat& rotation) {
-    if (std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) && std::isfinite(rotation.w) &&
-        glm::length(rotation) > 1e-6f)
+    if (std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+        std::isfinite(rotation.w) && glm::length(rotation) > 1e-6f)
         moveRotation_ = glm::normalize(rotation);
 }
 

@@ -123,8 +123,8 @@ int QuickCheck(sqlite3* db) {
 OpenAttempt OpenDatabase(const std::filesystem::path& file, int busyTimeoutMs,
                          std::map<std::string, Value, std::less<>>& values) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) return Refuse(db, rc, "open");
     // Another program (a backup, an inspector) may hold the file for a moment: wait for it rather than fail.
     sqlite3_busy_timeout(db, busyTimeoutMs);
@@ -203,16 +203,19 @@ bool Settings::Open(const std::filesystem::path& file, int busyTimeoutMs) {
         attempt = OpenDatabase(file, busyTimeoutMs, loaded);
     }
     if (!attempt.db) {
-        log::Error("settings: cannot use {} ({}); it is left as it is and settings are kept in memory only for "
-                   "this run",
-                   file.string(), attempt.reason);
+        log::Error(
+            "settings: cannot use {} ({}); it is left as it is and settings are kept in memory only for "
+            "this run",
+            file.string(), attempt.reason);
         return false;
     }
     s.db = attempt.db;
     // Changes made before the database opened stay and are written by the next Save.
     for (auto& [k, v] : s.dirty)
-        if (v) loaded.insert_or_assign(k, *v);
-        else loaded.erase(k);
+        if (v)
+            loaded.insert_or_assign(k, *v);
+        else
+            loaded.erase(k);
     s.values = std::move(loaded);
     return true;
 }

@@ -41,21 +41,30 @@ struct Specifier {
     int precision = -1;  // -1 when not given
 };
 
-std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits, Specifier specifier,
-                                         std::string& error) {
+std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude, std::uint64_t bits,
+                                         Specifier specifier, std::string& error) {
     std::string plain = (negative ? "-" : "") + fmt::format("{}", magnitude);
     switch (specifier.kind) {
-        case 0: case 'G': case 'g': case 'R': case 'r':
+        case 0:
+        case 'G':
+        case 'g':
+        case 'R':
+        case 'r':
             if (specifier.precision >= 0) break;
             return plain;
-        case 'D': case 'd': return (negative ? "-" : "") + PaddedText(magnitude, specifier.precision);
-        case 'X': case 'x': {
+        case 'D':
+        case 'd': return (negative ? "-" : "") + PaddedText(magnitude, specifier.precision);
+        case 'X':
+        case 'x': {
             std::string hex = specifier.kind == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
             if (static_cast<int>(hex.size()) < specifier.precision)
                 hex.insert(0, static_cast<size_t>(specifier.precision) - hex.size(), '0');
             return hex;
         }
-        case 'F': case 'f': case 'N': case 'n': {
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n': {
             int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             std::string fixed = plain;
             if (decimals > 0) fixed += "." + std::string(static_cast<size_t>(decimals), '0');
@@ -71,11 +80,17 @@ std::optional<std::string> FormatInteger(bool negative, std::uint64_t magnitude,
 template <class T>
 std::optional<std::string> FormatReal(T v, Specifier specifier, std::string& error) {
     switch (specifier.kind) {
-        case 0: case 'G': case 'g': case 'R': case 'r':
+        case 0:
+        case 'G':
+        case 'g':
+        case 'R':
+        case 'r':
             if (specifier.precision >= 0) break;
             return ShortestText(v);
-        case 'F': case 'f': return FixedText(v, specifier.precision < 0 ? 2 : specifier.precision);
-        case 'N': case 'n': return Grouped(FixedText(v, specifier.precision < 0 ? 2 : specifier.precision));
+        case 'F':
+        case 'f': return FixedText(v, specifier.precision < 0 ? 2 : specifier.precision);
+        case 'N':
+        case 'n': return Grouped(FixedText(v, specifier.precision < 0 ? 2 : specifier.precision));
         default: break;
     }
     error = fmt::format("a fractional number takes no format '{}{}'", specifier.kind,
@@ -149,8 +164,10 @@ std::optional<std::string> Placeholder(std::string_view body, std::span<const Fo
     if (!text) return std::nullopt;
     size_t target = static_cast<size_t>(width < 0 ? -width : width);
     if (text->size() < target) {
-        if (width > 0) text->insert(0, target - text->size(), ' ');
-        else text->append(target - text->size(), ' ');
+        if (width > 0)
+            text->insert(0, target - text->size(), ' ');
+        else
+            text->append(target - text->size(), ' ');
     }
     return text;
 }

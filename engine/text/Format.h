@@ -31,10 +31,11 @@ namespace engine::text {
 class FormatArg {
 public:
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T v) {
-        if constexpr (std::is_signed_v<T>) value_ = static_cast<std::int64_t>(v);
-        else value_ = static_cast<std::uint64_t>(v);
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v) {
+        if constexpr (std::is_signed_v<T>)
+            value_ = static_cast<std::int64_t>(v);
+        else
+            value_ = static_cast<std::uint64_t>(v);
     }
     FormatArg(bool v) : value_(v) {}
     FormatArg(char c) : value_(c) {}

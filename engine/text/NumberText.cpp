@@ -61,7 +61,8 @@ std::string Shortest(T value) {
 std::string Padded(bool negative, std::uint64_t magnitude, int minDigits) {
     minDigits = std::clamp(minDigits, 0, kMaxDecimals);
     std::string digits = fmt::format("{}", magnitude);
-    if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
     return negative ? "-" + digits : digits;
 }
 

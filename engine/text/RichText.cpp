@@ -42,11 +42,16 @@ bool ApplyTag(std::string_view body, Style& style, std::vector<OpenTag>& open, f
     if (!body.empty() && body.front() == '/') {
         std::string_view name = body.substr(1);
         TagKind kind;
-        if (name == "b") kind = TagKind::Bold;
-        else if (name == "i") kind = TagKind::Italic;
-        else if (name == "size") kind = TagKind::Size;
-        else if (name == "color") kind = TagKind::Color;
-        else return false;
+        if (name == "b")
+            kind = TagKind::Bold;
+        else if (name == "i")
+            kind = TagKind::Italic;
+        else if (name == "size")
+            kind = TagKind::Size;
+        else if (name == "color")
+            kind = TagKind::Color;
+        else
+            return false;
         if (open.empty() || open.back().kind != kind) return false;
         style = open.back().before;
         open.pop_back();

@@ -77,8 +77,10 @@ void PopCodePoint(std::string& s) {
         --at;
         ++steps;
     }
-    if (SequenceLength(s, at) == s.size() - at) s.resize(at);
-    else s.pop_back();
+    if (SequenceLength(s, at) == s.size() - at)
+        s.resize(at);
+    else
+        s.pop_back();
 }
 
 std::string CleanTypedText(std::string_view s) {

@@ -54,8 +54,10 @@ Tween Shake(SceneObject& o, float duration, glm::vec3 strength, int vibrato, flo
     randomness = std::clamp(std::isfinite(randomness) ? randomness : 0.0f, 0.0f, 180.0f);
     auto read = [scale](const Transform& t) { return scale ? t.LocalScale() : t.LocalPosition(); };
     auto write = [scale](Transform& t, const glm::vec3& v) {
-        if (scale) t.SetLocalScale(v);
-        else t.SetLocalPosition(v);
+        if (scale)
+            t.SetLocalScale(v);
+        else
+            t.SetLocalPosition(v);
     };
     return detail::AddCustom(
                &o, d,

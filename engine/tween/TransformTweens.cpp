@@ -64,8 +64,10 @@ Tween MakeRotate(SceneObject& o, glm::vec3 euler, float duration, RotateMode mod
     auto path = std::make_shared<Path>();
     auto read = [local](const Transform& t) { return local ? t.LocalRotation() : t.Rotation(); };
     auto write = [local](Transform& t, const glm::quat& q) {
-        if (local) t.SetLocalRotation(q);
-        else t.SetRotation(q);
+        if (local)
+            t.SetLocalRotation(q);
+        else
+            t.SetRotation(q);
     };
     return detail::AddCustom(
         &o, duration,
@@ -112,8 +114,10 @@ Tween MakeJump(SceneObject& o, glm::vec3 end, float power, int jumps, float dura
             float hops = linear * static_cast<float>(jumps);
             float u = hops - std::floor(hops);
             if (linear < 1.0f) p.y += power * 4.0f * u * (1.0f - u);
-            if (local) ref->transform().SetLocalPosition(p);
-            else ref->transform().SetPosition(p);
+            if (local)
+                ref->transform().SetLocalPosition(p);
+            else
+                ref->transform().SetPosition(p);
             return true;
         });
 }
@@ -130,8 +134,9 @@ Tween MoveLocalY(SceneObject& o, float v, float d) { return Axis(o, 1, v, d, Loc
 Tween MoveLocalZ(SceneObject& o, float v, float d) { return Axis(o, 2, v, d, LocalPos, SetLocalPos); }
 
 Tween Scale(SceneObject& o, glm::vec3 s, float d) {
-    return Vec3(o, s, d, [](const Transform& t) { return t.LocalScale(); },
-                [](Transform& t, const glm::vec3& v) { t.SetLocalScale(v); });
+    return Vec3(
+        o, s, d, [](const Transform& t) { return t.LocalScale(); },
+        [](Transform& t, const glm::vec3& v) { t.SetLocalScale(v); });
 }
 Tween Scale(SceneObject& o, float s, float d) { return Scale(o, glm::vec3(s), d); }
 
@@ -159,12 +164,15 @@ Tween LookAt(SceneObject& o, glm::vec3 worldPoint, float duration, glm::vec3 wor
         },
         [ref, path](float eased, float linear) {
             if (!ref) return false;
-            ref->transform().SetRotation(linear >= 1.0f && eased == 1.0f ? path->to : glm::slerp(path->from, path->to, eased));
+            ref->transform().SetRotation(linear >= 1.0f && eased == 1.0f ? path->to
+                                                                         : glm::slerp(path->from, path->to, eased));
             return true;
         });
 }
 
-Tween Jump(SceneObject& o, glm::vec3 end, float power, int jumps, float d) { return MakeJump(o, end, power, jumps, d, false); }
+Tween Jump(SceneObject& o, glm::vec3 end, float power, int jumps, float d) {
+    return MakeJump(o, end, power, jumps, d, false);
+}
 Tween JumpLocal(SceneObject& o, glm::vec3 end, float power, int jumps, float d) {
     return MakeJump(o, end, power, jumps, d, true);
 }

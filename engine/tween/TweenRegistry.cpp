@@ -13,9 +13,7 @@ namespace {
 
 constexpr float kEpsilon = 1e-6f;
 
-bool TargetGone(const detail::TweenState& s) {
-    return s.key && (s.keyAlive.expired() || s.key->IsDestroyed());
-}
+bool TargetGone(const detail::TweenState& s) { return s.key && (s.keyAlive.expired() || s.key->IsDestroyed()); }
 
 }  // namespace
 
@@ -147,7 +145,8 @@ void TweenRegistry::Kill(detail::TweenState& s, bool complete) {
         }
         // The end of the last loop; a tween for ever ends at the end of the loop it is in.
         long loop = s.loops >= 0 ? s.loops - 1 : 0;
-        if (s.loops < 0 && s.duration > 0.0f) loop = static_cast<long>(std::floor(std::max(0.0f, s.elapsed - s.delay) / s.duration));
+        if (s.loops < 0 && s.duration > 0.0f)
+            loop = static_cast<long>(std::floor(std::max(0.0f, s.elapsed - s.delay) / s.duration));
         float linear = (s.loopType == LoopType::Yoyo && loop % 2 == 1) ? 0.0f : 1.0f;
         if (s.apply && !s.apply(Evaluate(s.ease, linear), linear)) {
             s.killed = true;

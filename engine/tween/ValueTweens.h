@@ -21,8 +21,8 @@
 namespace engine::tween {
 
 template <class T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-                     std::same_as<T, glm::vec4>;
+concept TweenValue =
+    std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> || std::same_as<T, glm::vec4>;
 
 namespace detail {
 
@@ -70,16 +70,32 @@ template <TweenValue T>
 Tween To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set, T end,
          float duration) {
     return detail::AddValue<T>(
-        nullptr, [get](T& out) { out = get(); return true; }, [set](const T& v) { set(v); return true; }, end,
-        duration);
+        nullptr,
+        [get](T& out) {
+            out = get();
+            return true;
+        },
+        [set](const T& v) {
+            set(v);
+            return true;
+        },
+        end, duration);
 }
 
 template <TweenValue T>
 Tween To(const Object& owner, std::type_identity_t<std::function<T()>> get,
          std::type_identity_t<std::function<void(T)>> set, T end, float duration) {
     return detail::AddValue<T>(
-        &owner, [get](T& out) { out = get(); return true; }, [set](const T& v) { set(v); return true; }, end,
-        duration);
+        &owner,
+        [get](T& out) {
+            out = get();
+            return true;
+        },
+        [set](const T& v) {
+            set(v);
+            return true;
+        },
+        end, duration);
 }
 
 // From `from` to `to`, handing every step's value to `onValue`.

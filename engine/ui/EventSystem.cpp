@@ -213,8 +213,10 @@ bool EventSystem::ProcessPointer(const Sample& s) {
         e.delta = s.position - done.lastPosition;
         if (done.pressHandler)
             Deliver<IPointerUpHandler>(done.pressHandler.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-        if (done.eligibleForClick && done.clickHandler && Nearest<IPointerClickHandler>(over) == done.clickHandler.Get())
-            Deliver<IPointerClickHandler>(done.clickHandler.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        if (done.eligibleForClick && done.clickHandler &&
+            Nearest<IPointerClickHandler>(over) == done.clickHandler.Get())
+            Deliver<IPointerClickHandler>(done.clickHandler.Get(),
+                                          [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
         if (done.dragging) {
             e.delta = done.lastDragDelta;
             Deliver<IDragHandler>(done.dragHandler.Get(), [&](IDragHandler& h) { h.OnEndDrag(e); });
@@ -225,7 +227,8 @@ bool EventSystem::ProcessPointer(const Sample& s) {
 
 void EventSystem::Cancel(int id, Pointer& p) {
     PointerEventData e = EventData(id, p, p.lastPosition, nullptr);
-    if (p.pressHandler) Deliver<IPointerUpHandler>(p.pressHandler.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    if (p.pressHandler)
+        Deliver<IPointerUpHandler>(p.pressHandler.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     if (p.dragging) {
         e.delta = p.lastDragDelta;
         Deliver<IDragHandler>(p.dragHandler.Get(), [&](IDragHandler& h) { h.OnEndDrag(e); });

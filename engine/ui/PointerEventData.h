@@ -18,7 +18,7 @@ struct PointerEventData {
     // calls add up to the pointer's whole movement. OnBeginDrag: the movement since the press. OnEndDrag: the
     // delta of the last OnDrag (how fast the pointer went as it let go). Other events: movement this frame.
     glm::vec2 delta{0.0f};
-    glm::vec2 totalDelta{0.0f};  // position - pressPosition
+    glm::vec2 totalDelta{0.0f};      // position - pressPosition
     Ref<SceneObject> pressTarget;    // the element hit by the press (the raycast target, not the handler)
     Ref<SceneObject> currentTarget;  // the element under the pointer now (empty over no UI)
     float canvasScale = 1.0f;        // pixels per canvas unit of the canvas the press hit

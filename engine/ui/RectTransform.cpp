@@ -60,7 +60,8 @@ void RectTransform::SyncSelf(const RectTransform* parent, glm::vec2 parentSize) 
     glm::vec2 reference = AnchorReference(parent, parentSize);
     glm::vec2 local(t.LocalPosition());
     // A move of the transform made since the last sync (and not by us) is a move of the anchored position.
-    if (!everSynced_ || (t.Revision() != syncedRevision_ && local != syncedLocal_)) anchoredPosition_ = local - reference;
+    if (!everSynced_ || (t.Revision() != syncedRevision_ && local != syncedLocal_))
+        anchoredPosition_ = local - reference;
     glm::vec2 wanted = reference + anchoredPosition_;
     if (local != wanted) t.SetLocalPosition(glm::vec3(wanted, t.LocalPosition().z));
     syncedRevision_ = t.Revision();

@@ -44,8 +44,8 @@ std::optional<std::uint32_t> ParseIpv4(std::string_view text) {
 
 bool IsUnicastIpv4(std::uint32_t ip) {
     std::uint32_t top = ip >> 24;
-    if (top == 0) return false;        // "this network"
-    if (top >= 224) return false;      // multicast, reserved and broadcast
+    if (top == 0) return false;    // "this network"
+    if (top >= 224) return false;  // multicast, reserved and broadcast
     return true;
 }
 

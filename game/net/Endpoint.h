@@ -11,7 +11,7 @@
 namespace net {
 
 struct Endpoint {
-    std::uint32_t ip = 0;    // host byte order
+    std::uint32_t ip = 0;  // host byte order
     std::uint16_t port = 0;
 
     bool operator==(const Endpoint&) const = default;

@@ -12,11 +12,11 @@ namespace net {
 
 struct P2PPeer {
     int index = 0;
-    std::string address;     // "ip,port"
+    std::string address;  // "ip,port"
     int signedIn = 0;
     std::string name = "#";  // "#": no name reported yet
     std::int64_t lastHeard = 0;
-    int status = 0;          // 1 racing, 2 won, 0 lobby, -1 lost or behind, -10 gone; present while >= -9
+    int status = 0;  // 1 racing, 2 won, 0 lobby, -1 lost or behind, -10 gone; present while >= -9
     engine::Ref<engine::SceneObject> figure;
     int score = 0;
     int lastSeq = 0;

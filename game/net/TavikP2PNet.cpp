@@ -28,7 +28,9 @@ constexpr const char* kServiceFailure = "Service is 404!";
 constexpr const char* kStoredPortKey = "P2PPort";
 
 std::uint64_t Pack(const Endpoint& e) { return (std::uint64_t{e.ip} << 16) | e.port; }
-Endpoint Unpack(std::uint64_t v) { return Endpoint{static_cast<std::uint32_t>(v >> 16), static_cast<std::uint16_t>(v)}; }
+Endpoint Unpack(std::uint64_t v) {
+    return Endpoint{static_cast<std::uint32_t>(v >> 16), static_cast<std::uint16_t>(v)};
+}
 
 std::string Translated(const std::string& key) {
     Velmar::I18N* i18n = Velmar::I18N::Instance();
@@ -86,7 +88,8 @@ void TavikP2PNet::StepConnect(float dt) {
         }
         ClearPeers();
         Disconnect();
-        settings.localPort = portOverride_ ? *portOverride_ : engine::Settings::GetInt(kStoredPortKey, settings.localPort);
+        settings.localPort =
+            portOverride_ ? *portOverride_ : engine::Settings::GetInt(kStoredPortKey, settings.localPort);
         auto job = std::make_shared<Resolution>();
         resolution_ = job;
         std::string host = settings.serviceHost;
@@ -591,8 +594,8 @@ void TavikP2PNet::SetPeerInfo(const std::string& info, int i) {
 }
 
 std::string TavikP2PNet::OwnPlayerInfo() const {
-    return EncodePlayerInfo(PlayerInfo{NetRaceHooks::Current().SignedIn() ? 1 : 0,
-                                       NetRaceHooks::Current().PlayerName()});
+    return EncodePlayerInfo(
+        PlayerInfo{NetRaceHooks::Current().SignedIn() ? 1 : 0, NetRaceHooks::Current().PlayerName()});
 }
 
 void TavikP2PNet::SendPeerList(int i) {
@@ -679,8 +682,10 @@ void TavikP2PNet::ApplyPeerList(const std::string& payload) {
         ++k;
     }
     for (std::size_t i = 0; i < peers.size(); ++i) {
-        if (i < k) UpdatePeerName(static_cast<int>(i));
-        else peers[i].status = -10;
+        if (i < k)
+            UpdatePeerName(static_cast<int>(i));
+        else
+            peers[i].status = -10;
     }
     joinAnswered_ = true;
     NetRaceHooks::Current().RefreshRoomList();

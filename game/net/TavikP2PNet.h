@@ -64,9 +64,9 @@ public:
     int hostIndex = 0;
     int ownIndex = 0;
     std::string levelSeed;
-    int sessionMode = 0;   // 0 quick match, 1 room
-    int connected = 0;     // 1 connected, 0 not, -1 refused by the service for this run
-    int roomStage = 0;     // 0 none, 1 this device hosts the lobby, 2 joining, 10 host starting a room match
+    int sessionMode = 0;  // 0 quick match, 1 room
+    int connected = 0;    // 1 connected, 0 not, -1 refused by the service for this run
+    int roomStage = 0;    // 0 none, 1 this device hosts the lobby, 2 joining, 10 host starting a room match
     std::string lastRoomCode;
     std::string roomOwnerAddress;
     bool isRoomHost = false;

@@ -1,10 +1,10 @@
 #include "game/net/UdpTransport.h"
 
-#include <cerrno>
-#include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "game/net/ServiceWire.h"

@@ -1,7 +1,7 @@
 #include "game/play/BlockManager.h"
 
-#include "engine/physics/Collision.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collision.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RoundPanels.h"
 

@@ -28,18 +28,18 @@ public:
     static constexpr int kObstacle = 3;
     static constexpr int kDeadly = 4;
 
-    int power = 0;       // negative: no contact reports
-    int blockType = 0;   // 1: its physical copy records its velocity
+    int power = 0;      // negative: no contact reports
+    int blockType = 0;  // 1: its physical copy records its velocity
     engine::Ref<engine::Rigidbody> body;
     engine::Ref<Qarv::PhysicalClone> physicalClone;
 
     // --- runner course data ---
-    int subType = 0;                  // items: 1 small runner, 2 big runner, 3 slow rings; rings: the growth step
+    int subType = 0;                    // items: 1 small runner, 2 big runner, 3 slow rings; rings: the growth step
     engine::Ref<BlockManager> partner;  // a ring and the prop inside it point to each other
-    bool consumed = false;            // an item that was collected already
-    float powerTimer = 0.0f;          // seconds left of the runner's power
-    float tapCooldown = 0.0f;         // seconds before the runner's spin is restored after a tap
-    float spinDirection = 0.0f;       // sign of the runner's last non-zero spin; 0 before it first spun
+    bool consumed = false;              // an item that was collected already
+    float powerTimer = 0.0f;            // seconds left of the runner's power
+    float tapCooldown = 0.0f;           // seconds before the runner's spin is restored after a tap
+    float spinDirection = 0.0f;         // sign of the runner's last non-zero spin; 0 before it first spun
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::TrailRenderer> trail;
     engine::Ref<engine::ParticleSystem> particles;  // an obstacle's hit sparks

@@ -32,11 +32,12 @@ void GamePacker::InitMode() {
     if (pc) {
         pc->restartEvent.Install(*this, [this] { OnRestart(); });
         pc->continueEvent.Install(*this, [this] { OnContinue(); });
-        pc->blockCollisionEvent.Install(*this, [this](BlockManager* a, BlockManager* b, bool trigger,
-                                                      const engine::Collision* contact) {
-            OnBlockCollision(a, b, trigger, contact);
-        });
-        pc->blockEvent.Install(*this, [this](BlockManager* a, BlockManager* b, int code) { OnBlocksParted(a, b, code); });
+        pc->blockCollisionEvent.Install(
+            *this, [this](BlockManager* a, BlockManager* b, bool trigger, const engine::Collision* contact) {
+                OnBlockCollision(a, b, trigger, contact);
+            });
+        pc->blockEvent.Install(*this,
+                               [this](BlockManager* a, BlockManager* b, int code) { OnBlocksParted(a, b, code); });
         pc->commandEvent.Install(*this, [this](const std::string& text) { OnText(text); });
     } else {
         engine::log::Warn("game mode {} started without a round controller", modeName);
@@ -110,8 +111,10 @@ void GamePacker::ContinueToWorld() {
             pendingHelpWorld = target;
             StopAllRoutines();
             engine::log::Info("help of world {}: the main scene is loaded there", target);
-            if (loadScene) loadScene(PlayerController::kSceneName);
-            else engine::Eng().LoadScene(PlayerController::kSceneName);
+            if (loadScene)
+                loadScene(PlayerController::kSceneName);
+            else
+                engine::Eng().LoadScene(PlayerController::kSceneName);
             return;
         }
         helpCode = 1;

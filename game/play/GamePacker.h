@@ -87,34 +87,34 @@ public:
     // --- set in the scene, in declaration order ---
     std::string modeName;
     float helpVersion = 0.0f;
-    bool takesScoreChanges = false;       // OnScore replaces the score keeper's score-changed action
-    engine::Template hudTemplate;         // optional, under the round controller's first UI anchor
-    engine::Template overlayTemplate;     // optional, under the second UI anchor
+    bool takesScoreChanges = false;    // OnScore replaces the score keeper's score-changed action
+    engine::Template hudTemplate;      // optional, under the round controller's first UI anchor
+    engine::Template overlayTemplate;  // optional, under the second UI anchor
     engine::Ref<engine::SceneObject> hudObject;
     engine::Ref<engine::SceneObject> overlayObject;
-    int actionPrice = 0;                  // coins of the paid control action
-    int freeActionLevel = 0;              // levels up to this one get the paid action free
-    bool clearLevelRoot = true;           // a round start destroys the children of the level root
-    engine::Template mapTemplate;         // optional scenery (a MapManager) under the level root
+    int actionPrice = 0;           // coins of the paid control action
+    int freeActionLevel = 0;       // levels up to this one get the paid action free
+    bool clearLevelRoot = true;    // a round start destroys the children of the level root
+    engine::Template mapTemplate;  // optional scenery (a MapManager) under the level root
     engine::Ref<MapManager> mapObject;
-    bool showLevelResult = true;          // the result panel of a level round shows its level part
+    bool showLevelResult = true;                   // the result panel of a level round shows its level part
     engine::Ref<QarvPuzzle::TileMaker> tileMaker;  // else the tile maker on this object
     std::vector<engine::Ref<QarvPuzzle::TileData>> tiles;
     engine::Template tileTemplate;
     engine::Ref<engine::SceneObject> boardRoot;  // the round controller's level root
     std::string seedSuffix;
-    std::string seedText;                 // the round controller's seed text followed by seedSuffix
-    int helpCode = 0;                     // 0 by version, 1 on level 1, <= -10 on level 1 of world -helpCode - 10
-    engine::Template helpTemplate;        // optional help layout (a MapManager) laid into the help panel
+    std::string seedText;           // the round controller's seed text followed by seedSuffix
+    int helpCode = 0;               // 0 by version, 1 on level 1, <= -10 on level 1 of world -helpCode - 10
+    engine::Template helpTemplate;  // optional help layout (a MapManager) laid into the help panel
     engine::Ref<MapManager> helpLayout;
     engine::Ref<engine::ui::TextLabel> helpText;
     engine::Ref<engine::SceneObject> helpObject;  // shown while the help is on screen
     int helpStep = 0;
     bool helpActive = false;
-    int status = -1;                      // -1 building or ended, 0 ready for the first tap, 1 running
-    int level = 0;                        // the round controller's level and world as the mode last read them
+    int status = -1;  // -1 building or ended, 0 ready for the first tap, 1 running
+    int level = 0;    // the round controller's level and world as the mode last read them
     int world = 0;
-    bool holdRounds = false;              // while set, no round starts
+    bool holdRounds = false;  // while set, no round starts
 
     // --- virtual operations, in slot order ---
     virtual void OnScore(int /*score*/) {}

@@ -12,11 +12,11 @@ struct GamePackerWorld {
     // The level count a player can never reach: what "unlimited" reads as.
     static constexpr int kUnlimitedLevels = 987654321;
 
-    bool isArcadeMode = false;   // endless play without a target score
-    std::string name;            // translation key body of the world's name; empty: no translated part
-    std::string nameExt;         // appended to the display name (the whole name when `name` is empty)
-    int maxLevel = 0;            // 0: the game-wide level cap; below 0: unlimited
-    engine::Template mainPrefab; // the world's level content
+    bool isArcadeMode = false;    // endless play without a target score
+    std::string name;             // translation key body of the world's name; empty: no translated part
+    std::string nameExt;          // appended to the display name (the whole name when `name` is empty)
+    int maxLevel = 0;             // 0: the game-wide level cap; below 0: unlimited
+    engine::Template mainPrefab;  // the world's level content
 
     // maxLevel when above 0, the game-wide level cap for 0, kUnlimitedLevels below 0.
     int GetMaxLevel() const;

@@ -37,13 +37,13 @@ public:
     // The class-wide state as one value, to compare with a fresh GameSmashCoinCnfStatics.
     static const GameSmashCoinCnfStatics& Statics() { return statics_; }
 
-    engine::Template segmentTemplate;          // one segment (a MapManager)
-    std::vector<engine::Template> effects;     // deadly hit, collect after the win, tap
-    float tapForce = 0.0f;                     // newtons of one tap's push
-    glm::vec2 speedRange{0.0f};                // x the runner's lowest speed, y its highest
-    float minSpin = 0.0f;                      // radians per second about y, restored after a tap
+    engine::Template segmentTemplate;       // one segment (a MapManager)
+    std::vector<engine::Template> effects;  // deadly hit, collect after the win, tap
+    float tapForce = 0.0f;                  // newtons of one tap's push
+    glm::vec2 speedRange{0.0f};             // x the runner's lowest speed, y its highest
+    float minSpin = 0.0f;                   // radians per second about y, restored after a tap
     std::vector<engine::Template> propTemplates;
-    float propChance = 0.0f;                   // a segment carries a prop when its draw in [0, 10) is below this
+    float propChance = 0.0f;                        // a segment carries a prop when its draw in [0, 10) is below this
     std::vector<engine::Template> markerTemplates;  // target reached, best passed, high score passed
 
     void Awake() override { Instance = this; }

@@ -12,8 +12,8 @@
 #include "game/play/MapManager.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RotateHomeObj.h"
-#include "game/play/RoundState.h"
 #include "game/play/RoundSounds.h"
+#include "game/play/RoundState.h"
 #include "game/state/ScoreManager.h"
 
 namespace Qarv {

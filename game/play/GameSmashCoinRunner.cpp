@@ -14,8 +14,8 @@
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/MapManager.h"
 #include "game/play/PlayerController.h"
-#include "game/play/RoundState.h"
 #include "game/play/RoundSounds.h"
+#include "game/play/RoundState.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
 

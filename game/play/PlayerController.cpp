@@ -151,8 +151,10 @@ void PlayerController::StartRound() {
     // 12. the banner stays away from the first plays of the game
     ShowOrHideBannerForRound();
     // 13. alone the round waits for the first tap; a race is already running
-    if (versusMode <= 0) round->gameState = Qarv::RoundPhase::WaitingForFirstTap;
-    else panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
+    if (versusMode <= 0)
+        round->gameState = Qarv::RoundPhase::WaitingForFirstTap;
+    else
+        panels.SetPanelState(Qarv::RoundPanels::kRaceLayerPanel);
     engine::log::Info("round {} started: world {} level {} target {}", roundSerial, world, level, targetScore);
     // 14. the mode builds its round
     restartEvent();
@@ -282,12 +284,16 @@ void PlayerController::Update() {
     ReclaimEmptyInstance(Instance, *this);
     Qarv::RoundPanels& panels = Qarv::RoundPanels::Current();
     Qarv::RoundState* round = panels.Round();
-    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= Qarv::RoundPhase::BeforeFirstRound) return;
+    if (!round || engine::ActiveScene().Name() != kSceneName || round->gameState <= Qarv::RoundPhase::BeforeFirstRound)
+        return;
     // The first tap (on the scene, not on a button) starts the play.
-    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() && round->gameState > Qarv::RoundPhase::Playing) {
+    if (engine::Input::GetMouseButtonDown(0) && !GlobalHelper::IsPointerOverUI() &&
+        round->gameState > Qarv::RoundPhase::Playing) {
         auto& sounds = Qarv::RoundSounds::Current();
-        if (round->gameState == Qarv::RoundPhase::WaitingForFirstTap) PlayStartMusic();
-        else if (sounds.MusicAllowed()) sounds.ResumeMusic();
+        if (round->gameState == Qarv::RoundPhase::WaitingForFirstTap)
+            PlayStartMusic();
+        else if (sounds.MusicAllowed())
+            sounds.ResumeMusic();
         round->gameState = Qarv::RoundPhase::Playing;
     }
     // The theme changes after every full minute of play, counted from the round start.
@@ -331,7 +337,8 @@ void PlayerController::ContinueRound() {
     engine::log::Info("round {} continues", roundSerial);
     continueEvent();
     if (GlobalHelper::GetAdDisabled() == 0) GlobalHelper::HideBanner();
-    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == Qarv::RoundPhase::Playing) Qarv::RoundSounds::Current().ResumeMusic();
+    if (Qarv::RoundSounds::Current().MusicAllowed() && round->gameState == Qarv::RoundPhase::Playing)
+        Qarv::RoundSounds::Current().ResumeMusic();
 }
 
 void PlayerController::OnResultButton(const std::string& command) {
@@ -376,8 +383,10 @@ void PlayerController::OnBlockEvent(BlockManager* a, BlockManager* b, int code) 
 
 void PlayerController::ShowHelpStep(int step) {
     helpShown = true;
-    if (step == -1) helpStep = SaturatingIncrement(helpStep);
-    else helpStep = step;
+    if (step == -1)
+        helpStep = SaturatingIncrement(helpStep);
+    else
+        helpStep = step;
 }
 
 engine::Routine PlayerController::WaitOneFrame() { co_await engine::NextFrame{}; }

@@ -48,9 +48,9 @@ struct RoundState;
 
 struct PlayerControllerStatics {
     engine::Ref<PlayerController> Instance;
-    int targetScore = 0;       // 0 or less: the round has no target
-    int level = 0;             // the current level of the current world
-    int reachedLevel = 0;      // the highest level opened in the current world
+    int targetScore = 0;   // 0 or less: the round has no target
+    int level = 0;         // the current level of the current world
+    int reachedLevel = 0;  // the highest level opened in the current world
     int world = 0;
     int frontierAttempts = 0;  // rounds started at the highest opened level
     int worldMax = 0;          // the stored "WorldMax"
@@ -89,26 +89,26 @@ public:
     static const PlayerControllerStatics& Statics() { return statics_; }
 
     // --- round state ---
-    int versusMode = 0;             // above 0 while a two-player race is played
-    int roundWon = 0;               // 1 once the current round is won
-    std::string levelSeedText;      // the modes derive the level's content from it
-    std::string roundFilePath;      // the per-world round file
-    int stickId = 0;                // the stick of the next round
-    int roundStickId = -2;          // the stick of the round in progress
-    std::string unlockedSticksText; // the stored "StickUnlocked"
+    int versusMode = 0;                       // above 0 while a two-player race is played
+    int roundWon = 0;                         // 1 once the current round is won
+    std::string levelSeedText;                // the modes derive the level's content from it
+    std::string roundFilePath;                // the per-world round file
+    int stickId = 0;                          // the stick of the next round
+    int roundStickId = -2;                    // the stick of the round in progress
+    std::string unlockedSticksText;           // the stored "StickUnlocked"
     std::vector<std::string> unlockedSticks;  // split at every ","; ",0," gives "", "0", ""
-    std::vector<int> stickOrder;    // a shuffled pass over the positions of UnlockedStickIds()
+    std::vector<int> stickOrder;              // a shuffled pass over the positions of UnlockedStickIds()
     int stickOrderIndex = -1;
-    int continueScore = 5;          // the score a round must reach before a continue is offered
+    int continueScore = 5;  // the score a round must reach before a continue is offered
     float continuesAllowed = 0;
     float continuesUsed = 0;
-    float themeTimer = 0;           // seconds of play since the round started or the theme last changed
-    int hintGate = -1;              // -1 after a round start, 0 after a continue
+    float themeTimer = 0;  // seconds of play since the round started or the theme last changed
+    int hintGate = -1;     // -1 after a round start, 0 after a continue
     bool helpShown = false;
     int helpStep = 0;
-    float cameraSlack = 3.0f;       // distance along z the follow camera allows before it moves
+    float cameraSlack = 3.0f;  // distance along z the follow camera allows before it moves
     glm::vec3 stickSpawnPosition{0.0f, 0.0f, 0.5f};
-    int giftCheckPlays = -1;        // play count above which a round start looks for a due gift; below 0: never
+    int giftCheckPlays = -1;  // play count above which a round start looks for a due gift; below 0: never
     engine::Ref<engine::SceneObject> stick;  // the spawned stick's holder
     std::optional<Qarv::GamePackerWorld> currentWorld;
     int roundSerial = 0;
@@ -119,25 +119,25 @@ public:
     engine::Ref<engine::SceneObject> playerContainer;  // holds the stick and the mode's spawned objects
     engine::Ref<engine::SceneObject> blockContainer;
     engine::Ref<engine::SceneObject> followCamera;
-    engine::Template stickHolderTemplate;              // its first child receives the stick figure
+    engine::Template stickHolderTemplate;  // its first child receives the stick figure
     engine::Ref<engine::ui::TextLabel> levelLabel;
     engine::Ref<engine::ui::TextLabel> remainingLabel;
-    engine::Ref<engine::Component> remainingFontLabel; // a glyph label (Qarv::GlyphText), preferred when set
-    engine::Ref<engine::ui::Button> hintButton;        // with a child image named "Image"
+    engine::Ref<engine::Component> remainingFontLabel;  // a glyph label (Qarv::GlyphText), preferred when set
+    engine::Ref<engine::ui::Button> hintButton;         // with a child image named "Image"
     engine::Ref<engine::ui::TextLabel> hintCountLabel;
     engine::Ref<engine::SceneObject> hintOfferPanel;
     engine::Ref<engine::ui::TextLabel> hintPriceLabel;
     engine::Ref<engine::ui::TextLabel> hintAmountLabel;
-    engine::Ref<engine::SceneObject> roundEndHidden;   // switched off at the round end, when set
-    engine::Ref<engine::ui::Image> backgroundImage;    // these follow the theme colour
-    engine::Ref<engine::SceneObject> backgroundMesh;   // its mesh renderer's material
+    engine::Ref<engine::SceneObject> roundEndHidden;  // switched off at the round end, when set
+    engine::Ref<engine::ui::Image> backgroundImage;   // these follow the theme colour
+    engine::Ref<engine::SceneObject> backgroundMesh;  // its mesh renderer's material
     std::vector<engine::Ref<engine::MeshRenderer>> themeRenderers;
     // Read by the game modes.
-    engine::Ref<engine::SceneObject> hudAnchor;        // the first UI anchor
-    engine::Ref<engine::SceneObject> overlayAnchor;    // the second UI anchor
+    engine::Ref<engine::SceneObject> hudAnchor;      // the first UI anchor
+    engine::Ref<engine::SceneObject> overlayAnchor;  // the second UI anchor
     engine::Ref<engine::SceneObject> helpObject;
     engine::Ref<engine::ui::TextLabel> helpLabel;
-    engine::Ref<engine::Component> tileMaker;          // the running mode's tile grid
+    engine::Ref<engine::Component> tileMaker;  // the running mode's tile grid
     engine::Template hitParticleTemplate;
 
     // --- events: each holds one handler, installed by the running game mode ---

@@ -13,8 +13,10 @@ std::vector<int> PlayerController::UnlockedStickIds() const {
     // The list reads ",0,3,7,": its first and last entries are the empty texts around the ids.
     std::vector<int> ids;
     for (std::size_t i = 1; i + 1 < unlockedSticks.size(); ++i) {
-        if (auto id = ParseStrictInt32(unlockedSticks[i])) ids.push_back(*id);
-        else engine::log::Warn("unlocked sticks: entry '{}' is no stick id; skipped", unlockedSticks[i]);
+        if (auto id = ParseStrictInt32(unlockedSticks[i]))
+            ids.push_back(*id);
+        else
+            engine::log::Warn("unlocked sticks: entry '{}' is no stick id; skipped", unlockedSticks[i]);
     }
     return ids;
 }

@@ -63,8 +63,10 @@ void RecordWin(PlayerController& pc) {
     PlayerController::frontierAttempts = attempts;
     GlobalHelper::SaveLevelRecord(world, next, PlayerController::reachedLevel, attempts, 1);
     Qarv::RoundServices::PushCloudProgress(2);
-    if (PerWorldHighScore()) Qarv::RoundServices::ReportScore(world, won);
-    else Qarv::RoundServices::ReportScore(1, won);
+    if (PerWorldHighScore())
+        Qarv::RoundServices::ReportScore(world, won);
+    else
+        Qarv::RoundServices::ReportScore(1, won);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ struct RoundPhase {
 
 struct RoundState {
     int gameState = RoundPhase::BeforeFirstRound;  // a RoundPhase
-    int startReady = 1;     // the play button may start a round
-    int lastPanelKind = 0;  // the last panel kind shown, except 5, 6 and 7
+    int startReady = 1;                            // the play button may start a round
+    int lastPanelKind = 0;                         // the last panel kind shown, except 5, 6 and 7
 
     bool operator==(const RoundState&) const = default;
 };

@@ -10,8 +10,8 @@ class TileInfo;
 
 class TileData : public engine::Component {
 public:
-    int home = -1;     // cell index the piece started a shuffle from
-    int target = -1;   // cell index the shuffle sends it to
+    int home = -1;    // cell index the piece started a shuffle from
+    int target = -1;  // cell index the shuffle sends it to
     int number = 0;
     int pieceIndex = 0;  // its place in the mode's piece list
     engine::Ref<TileInfo> cell;

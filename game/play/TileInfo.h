@@ -19,7 +19,7 @@ public:
     int index = 0;
     int column = 0;
     int row = 0;
-    glm::vec3 position{0.0f};  // local position in the grid
+    glm::vec3 position{0.0f};                       // local position in the grid
     std::array<int, 4> neighbours{-1, -1, -1, -1};  // up, right, down, left; -1 none
     int neighbourCount = 0;
     engine::Ref<TileData> piece;  // the piece in this cell, or none

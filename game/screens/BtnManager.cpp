@@ -53,14 +53,21 @@ void BtnManager::OnClick() {
     }
 
     bool reachedEnd = true;
-    if (sceneName == kMainScene) reachedEnd = MainSceneClick();
-    else if (sceneName == kIntroScene) reachedEnd = IntroSceneClick();
-    else if (sceneName == kStickScene) reachedEnd = StickSceneClick();
-    else if (sceneName == kStoreScene) reachedEnd = StoreSceneClick();
-    else if (sceneName == kLevelScene) reachedEnd = LevelSceneClick();
+    if (sceneName == kMainScene)
+        reachedEnd = MainSceneClick();
+    else if (sceneName == kIntroScene)
+        reachedEnd = IntroSceneClick();
+    else if (sceneName == kStickScene)
+        reachedEnd = StickSceneClick();
+    else if (sceneName == kStoreScene)
+        reachedEnd = StoreSceneClick();
+    else if (sceneName == kLevelScene)
+        reachedEnd = LevelSceneClick();
     if (!reachedEnd) return;
-    if (soundMode == 2) PlayClick();
-    else if (soundMode == -1) PlayReward();
+    if (soundMode == 2)
+        PlayClick();
+    else if (soundMode == -1)
+        PlayReward();
 }
 
 const char* BtnManager::SceneOfTargetCode(int code) {
@@ -87,8 +94,8 @@ void BtnManager::LoadSceneByName(const std::string& sceneName) {
         engine::log::Info("scene {} ignored: a scene is still loading", sceneName);
         return;
     }
-    bool viaLoadingScreen = loader && e.ActiveScene().Name() != sceneName &&
-                            (sceneName == kMainScene || sceneName == kStickScene);
+    bool viaLoadingScreen =
+        loader && e.ActiveScene().Name() != sceneName && (sceneName == kMainScene || sceneName == kStickScene);
     if (viaLoadingScreen) {
         loader->LoadScene(sceneName, 0);
         return;

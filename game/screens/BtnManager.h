@@ -62,9 +62,9 @@ public:
     // --- set in the scene ---
     int panelKind = -1;  // main scene: 0 or more opens this panel kind instead of acting on buttonId
     int buttonId = 0;
-    int buttonArg = 0;   // a world, a level, a stick price or a link choice, by id
-    int soundMode = 1;   // 1 click at the press, 2 click after the action, -1 reward sound after it, 0 silent;
-                         // some actions change it for the button's later presses
+    int buttonArg = 0;  // a world, a level, a stick price or a link choice, by id
+    int soundMode = 1;  // 1 click at the press, 2 click after the action, -1 reward sound after it, 0 silent;
+                        // some actions change it for the button's later presses
     int targetCode = 0;
     bool backKey = false;  // the back or close button of its panel: the back key presses it (see BackKey)
     engine::Ref<engine::ui::Button> button;

@@ -118,8 +118,10 @@ bool BtnManager::PlayButton(MainController& panels, PlayerController& round) {
     } else if (session.SessionMode() == VersusSession::kQuickMatch) {
         session.ResetVersusRound();
     } else if (session.SessionMode() == VersusSession::kRoomMode) {
-        if (session.HostsRoom()) session.ResetRoomToSelf();
-        else session.EnterRoom();
+        if (session.HostsRoom())
+            session.ResetRoomToSelf();
+        else
+            session.EnterRoom();
     }
     return true;
 }
@@ -138,8 +140,10 @@ bool BtnManager::ContinueOfferClick(MainController& panels, PlayerController& ro
             float before = round.continuesUsed;
             if (GlobalHelper::GetCoins() >= price) round.ContinueRound();
             // The coins go only for a continue that happened.
-            if (round.continuesUsed > before) panels.AddCoins(-price);
-            else panels.EndContinueOffer();
+            if (round.continuesUsed > before)
+                panels.AddCoins(-price);
+            else
+                panels.EndContinueOffer();
             return true;
         }
         default: return true;
@@ -252,7 +256,8 @@ bool BtnManager::HintClick(MainController& panels, PlayerController& round) {
         round.AddHints(0);
         bool coinsShort = GlobalHelper::GetCoins() < config.hintPrice;
         if (panels.hintColors.size() >= 2) {
-            Tint(HintOfferImage(offer, MainSceneButton::HintsForCoins), coinsShort ? panels.hintLackColor : panels.hintColors[1]);
+            Tint(HintOfferImage(offer, MainSceneButton::HintsForCoins),
+                 coinsShort ? panels.hintLackColor : panels.hintColors[1]);
             Tint(HintOfferImage(offer, MainSceneButton::HintsByAdvert),
                  GlobalHelper::IsRewardedVideoReady() ? panels.hintColors[0] : panels.hintLackColor);
         }

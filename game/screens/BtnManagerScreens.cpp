@@ -107,8 +107,8 @@ bool BtnManager::LevelSceneClick() {
             }
             LevelSceneController::selectedLevel = buttonArg;
             GlobalHelper::SaveLevelRecord(LevelSceneController::selectedWorld, buttonArg,
-                                          LevelSceneController::maxLevelReached,
-                                          LevelSceneController::levelRecordCount, 1);
+                                          LevelSceneController::maxLevelReached, LevelSceneController::levelRecordCount,
+                                          1);
             LoadSceneByName(kMainScene);
             break;
         default: break;

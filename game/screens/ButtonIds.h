@@ -63,7 +63,7 @@ enum class IntroSceneButton : int {
 
 enum class StickSceneButton : int {
     VideoForCoins = 10,
-    Buy = 99,     // buys the shown stick
+    Buy = 99,      // buys the shown stick
     Select = 100,  // this and every higher id selects the shown stick
 };
 
@@ -83,13 +83,9 @@ enum class LevelSceneButton : int {
 };
 
 template <class Name>
-    requires std::is_enum_v<Name>
-constexpr int AsInt(Name name) {
-    return static_cast<int>(name);
-}
+requires std::is_enum_v<Name>
+constexpr int AsInt(Name name) { return static_cast<int>(name); }
 
 template <class Name>
-    requires std::is_enum_v<Name>
-constexpr Name AsName(int number) {
-    return static_cast<Name>(number);
-}
+requires std::is_enum_v<Name>
+constexpr Name AsName(int number) { return static_cast<Name>(number); }

@@ -127,9 +127,7 @@ void LoadSceneManager::EndLoad(const std::string& sceneName, bool loaded) {
     engine::log::Info("loading screen: {} loaded after {:.0f} ms", sceneName, loadTimer.ElapsedMs());
 }
 
-int LoadSceneManager::LoadingPercent(float progress) {
-    return std::max(0, static_cast<int>(progress * 100.0f - 1.0f));
-}
+int LoadSceneManager::LoadingPercent(float progress) { return std::max(0, static_cast<int>(progress * 100.0f - 1.0f)); }
 
 int LoadSceneManager::WaitingPercent(double elapsedMs, double minimumEndMs) {
     return static_cast<int>(std::floor(elapsedMs / minimumEndMs * 100.0));
@@ -158,15 +156,15 @@ void LoadSceneManager::StartLoadScreenCapture() {
 }
 
 engine::Routine LoadSceneManager::CaptureLoadScreenRoutine(engine::Ref<engine::SceneObject> parent,
-                                                          engine::Template screenTemplate,
-                                                          std::function<void(engine::SceneObject&)> callback) {
+                                                           engine::Template screenTemplate,
+                                                           std::function<void(engine::SceneObject&)> callback) {
     // The frame is read once it has been drawn, before the scene switch at the frame's end shows the next one.
     co_await engine::EndOfFrame{};
     std::optional<std::string> sprite =
         engine::platform::ScreenSnapshots().Capture(engine::Screen::Width(), engine::Screen::Height());
 
-    engine::SceneObject* screenImage = screenTemplate.IsSet() ? screenTemplate.Instantiate()
-                                                              : engine::Templates::Instantiate(kLoadScreenImage);
+    engine::SceneObject* screenImage =
+        screenTemplate.IsSet() ? screenTemplate.Instantiate() : engine::Templates::Instantiate(kLoadScreenImage);
     if (!screenImage) {
         screenImage = &engine::CreateObject("LoadScreenImage");
         auto& rect = screenImage->AddComponent<engine::ui::RectTransform>();

@@ -69,11 +69,11 @@ public:
     // --- set in the scene ---
     std::string defaultScene = "MainScene";
     engine::Ref<engine::ui::TextLabel> percentText;
-    engine::Ref<engine::ui::Image> fillImage;          // fill amount 0 to 1
-    engine::Ref<engine::SceneObject> loadingPanel;     // none: the screen capture takes over
-    engine::Ref<engine::SceneObject> loadedHide;       // deactivated at the end of every load
-    float minLoadMs = 0.0f;                            // the panel stays up this long for every load but the first
-    float firstLoadExtraMs = 0.0f;                     // the first load: this long after the scene has loaded
+    engine::Ref<engine::ui::Image> fillImage;       // fill amount 0 to 1
+    engine::Ref<engine::SceneObject> loadingPanel;  // none: the screen capture takes over
+    engine::Ref<engine::SceneObject> loadedHide;    // deactivated at the end of every load
+    float minLoadMs = 0.0f;                         // the panel stays up this long for every load but the first
+    float firstLoadExtraMs = 0.0f;                  // the first load: this long after the scene has loaded
 
     // --- run time ---
     bool isLoading = false;

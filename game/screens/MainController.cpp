@@ -272,8 +272,10 @@ void MainController::TweenThemeColor(int index, float seconds) {
     if (!pc) return;
     if (auto* image = pc->backgroundImage.Get()) {
         engine::tween::Kill(*image);
-        if (seconds > 0.0f) engine::tween::Color(*image, color, seconds);
-        else image->color = color;
+        if (seconds > 0.0f)
+            engine::tween::Color(*image, color, seconds);
+        else
+            image->color = color;
     }
     auto* mesh = pc->backgroundMesh.Get();
     auto* renderer = mesh ? mesh->GetComponent<engine::MeshRenderer>() : nullptr;

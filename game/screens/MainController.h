@@ -69,7 +69,7 @@ public:
     engine::Ref<engine::ui::TextLabel> levelBestLabel;
     engine::Ref<engine::ui::TextLabel> recordLabel;
     engine::Ref<engine::ui::TextLabel> coinsLabel;
-    engine::Template coinPopupTemplate;  // a text object; its first label shows "+amount"
+    engine::Template coinPopupTemplate;               // a text object; its first label shows "+amount"
     engine::Ref<engine::SceneObject> coinPopupLayer;  // where the pop-ups rise, over every panel; none: panel 0
     engine::Ref<engine::ui::Image> offerRing;         // countdown ring in the first offer button
     engine::Ref<engine::ui::Image> offerSecondImage;  // image in the second offer button

@@ -34,7 +34,8 @@ void MainController::FillLanguageRows() {
         Velmar::GameLanguage language = languages[static_cast<std::size_t>(i)];
         if (auto* label = row->GetComponentInChildren<engine::ui::TextLabel>(true))
             label->text = engine::text::ToUpperInvariant(i18n->GetTextIn(language, "^language_name"));
-        if (auto* numbers = row->GetComponent<BtnManager>()) numbers->buttonId = AsInt(MainSceneButton::FirstLanguage) + i;
+        if (auto* numbers = row->GetComponent<BtnManager>())
+            numbers->buttonId = AsInt(MainSceneButton::FirstLanguage) + i;
         if (i != selected) continue;
         if (auto* b = row->GetComponent<engine::ui::Button>()) b->SetEnabled(false);
         if (auto* image = row->GetComponent<engine::ui::Image>()) image->color = currentLanguageColor;

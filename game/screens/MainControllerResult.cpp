@@ -117,8 +117,10 @@ void MainController::ShowResult() {
         if (auto* l = highScoreLabel.Get()) l->text = high;
         if (auto* l = levelBestLabel.Get()) l->text = best;
         if (auto* l = recordLabel.Get()) {
-            if (score > levelBest) l->text = Translate(score > highScore ? "^high_score" : "^high_score_now");
-            else l->text.clear();
+            if (score > levelBest)
+                l->text = Translate(score > highScore ? "^high_score" : "^high_score_now");
+            else
+                l->text.clear();
         }
     } else if (auto* title = resultTitle.Get()) {
         tween::Kill(*title);
@@ -169,7 +171,8 @@ void MainController::ShowContinueOffer() {
     bool secondOn = pc && pc->CanContinueRound() && video;
     if (second.button) second.button->SetEnabled(secondOn);
     if (second.plate) second.plate->color = secondOn ? offerEnabledColor : offerDisabledColor;
-    if (auto* tintImage = offerTintImage.Get()) tintImage->color = secondOn ? offerTintEnabledColor : offerTintDisabledColor;
+    if (auto* tintImage = offerTintImage.Get())
+        tintImage->color = secondOn ? offerTintEnabledColor : offerTintDisabledColor;
     if (!secondOn && !video) {
         // Without a video the first button offers the coin continue; the disabled second shows the advert.
         first.Set(MainSceneButton::ContinueByCoins, kCoinOfferSprite);

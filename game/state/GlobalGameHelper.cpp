@@ -63,8 +63,10 @@ float GlobalGameHelper::FitCameraToAspect(float size, float tallSize, int mode) 
     float target = tallSize == -1.0f ? size * 1.624f : tallSize;
     size = size + (target - size) * (aspect - kWideAspect) / (kTallestAspect - kWideAspect);
     if (camera) {
-        if (mode == 1) camera->SetFieldOfView(size);
-        else camera->SetOrthographicSize(size);
+        if (mode == 1)
+            camera->SetFieldOfView(size);
+        else
+            camera->SetOrthographicSize(size);
     }
     return size;
 }

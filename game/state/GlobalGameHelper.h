@@ -29,8 +29,8 @@ struct GlobalGameHelperStatics {
     float referenceWidth = 1024, halfReferenceWidth = 512;
     float referenceHeight = 0, halfReferenceHeight = 0;
     float pixelToReference = 1;
-    int themeIndex = 0;                // current index into themeColors
-    int busyFrames = 0;                // frame countdown that holds off input after buttons and round starts
+    int themeIndex = 0;  // current index into themeColors
+    int busyFrames = 0;  // frame countdown that holds off input after buttons and round starts
     int roundEndLevelFloor = 0;
     // Finds the main camera; empty (or answering nullptr) while no camera is there.
     Callback<CameraLens*()> mainCameraLens;

@@ -79,7 +79,7 @@ public:
     static const GlobalHelperStatics& Statics() { return statics_; }
 
     // --- values set on the component in the scene ---
-    bool useLevelFile = true;                 // records in the progress file; false: in the stored settings
+    bool useLevelFile = true;                     // records in the progress file; false: in the stored settings
     std::string recordSalt = kDefaultRecordSalt;  // mixed into the check field of stored records
     std::string popupButtonText = "O.O";
     std::string publisherId = "5f2d8c0e9a7b4316be0c1d2e3f405162";
@@ -88,7 +88,7 @@ public:
     bool interstitialEnabled = true;
     bool adsEnabled = true;
     bool bannerAtBottom = true;
-    int coinMultiplier = 1;                   // multiplies coin gains; forced to 1 unless the game is ad-free
+    int coinMultiplier = 1;  // multiplies coin gains; forced to 1 unless the game is ad-free
 
     void Awake() override;
     // The start-up: progress-file path, progress check, ad-free flag and multiplier, counters, adverts.

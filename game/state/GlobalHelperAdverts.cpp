@@ -8,9 +8,8 @@ using engine::platform::Adverts;
 
 void GlobalHelper::StartAdverts() {
     auto& ads = Adverts();
-    ads.SetListener(AdListener::Network, [](std::string_view event, std::string_view network) {
-        OnAdNetworkEvent(event, network);
-    });
+    ads.SetListener(AdListener::Network,
+                    [](std::string_view event, std::string_view network) { OnAdNetworkEvent(event, network); });
     ads.Start(publisherId, 1);
     // Rewarded videos are offered even in the ad-free game, so one is fetched whatever the flags say.
     ads.FetchRewardedVideo();
@@ -20,9 +19,8 @@ void GlobalHelper::StartAdverts() {
         return;
     }
     if (interstitialEnabled) ads.FetchInterstitial();
-    ads.SetListener(AdListener::Banner, [](std::string_view event, std::string_view network) {
-        OnBannerEvent(event, network);
-    });
+    ads.SetListener(AdListener::Banner,
+                    [](std::string_view event, std::string_view network) { OnBannerEvent(event, network); });
     if (bannerEnabled) {
         bannerOptions = engine::platform::BannerOptions{bannerAtBottom ? "bottom" : "top"};
         // The banner loads now but stays hidden until a round start or end asks for it.

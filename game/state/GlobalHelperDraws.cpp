@@ -15,7 +15,8 @@ namespace {
 // Uniform in [0, n) from the engine's random source, for n up to 2^32.
 std::uint64_t UniformBelow(std::uint64_t n) {
     if (n <= 1) return 0;
-    if (n <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<std::uint64_t>(engine::Random::Range(0, static_cast<int>(n)));
+    if (n <= static_cast<std::uint64_t>(INT_MAX))
+        return static_cast<std::uint64_t>(engine::Random::Range(0, static_cast<int>(n)));
     std::uint64_t high = static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 16));
     std::uint64_t low = static_cast<std::uint64_t>(engine::Random::Range(0, 1 << 16));
     return ((high << 16) | low) % n;

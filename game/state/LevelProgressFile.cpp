@@ -77,15 +77,17 @@ bool LevelProgressFile::Verify(bool clearOnMismatch) {
     } else if (read && digest == stored.current) {
         accepted = true;
     } else if (read && stored.Matches(digest)) {
-        engine::log::Warn("progress: the last save of {} was cut off before the file was replaced; the file before it is kept",
-                          file_.string());
+        engine::log::Warn(
+            "progress: the last save of {} was cut off before the file was replaced; the file before it is kept",
+            file_.string());
         accepted = true;
     } else if (read) {
         auto beside = ReadDigestFile();
         if (beside && beside->Matches(digest)) {
-            engine::log::Warn("progress: the stored settings hold {} digest of {}; the digest kept beside it matches "
-                              "and the file is kept",
-                              stored.current.empty() ? "no" : "another", file_.string());
+            engine::log::Warn(
+                "progress: the stored settings hold {} digest of {}; the digest kept beside it matches "
+                "and the file is kept",
+                stored.current.empty() ? "no" : "another", file_.string());
             accepted = true;
         }
     }
@@ -97,8 +99,10 @@ bool LevelProgressFile::Verify(bool clearOnMismatch) {
         return true;
     }
     if (clearOnMismatch) {
-        if (read) MoveAside("does not match its digest");
-        else MoveAside("cannot be used (" + readError.message + ")");
+        if (read)
+            MoveAside("does not match its digest");
+        else
+            MoveAside("cannot be used (" + readError.message + ")");
         content_.clear();
         diskDigest_.clear();
         uncommitted_ = true;
@@ -176,7 +180,8 @@ bool LevelProgressFile::Commit() {
         return false;
     }
     if (!writer_(file_, content_, &error)) {
-        engine::log::Error("progress: {} could not be written ({}); the last saved progress stays", file_.string(), error);
+        engine::log::Error("progress: {} could not be written ({}); the last saved progress stays", file_.string(),
+                           error);
         return false;
     }
     diskDigest_ = std::move(digests.current);

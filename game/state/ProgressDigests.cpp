@@ -8,9 +8,8 @@ constexpr std::string_view kCurrentKey = "LevelDataHash ";
 constexpr std::string_view kPreviousKey = "LevelDataHashPrev ";
 
 bool IsDigest(std::string_view text) {
-    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-           });
+    return text.size() == 32 && std::all_of(text.begin(), text.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 // The value of `line` after `key`, when the line starts with it.

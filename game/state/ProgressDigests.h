@@ -15,9 +15,7 @@ struct ProgressDigests {
     std::string previous;
 
     // True when `digest` is one of the two (an empty digest matches nothing).
-    bool Matches(std::string_view digest) const {
-        return !digest.empty() && (digest == current || digest == previous);
-    }
+    bool Matches(std::string_view digest) const { return !digest.empty() && (digest == current || digest == previous); }
 };
 
 // Above this a text is no digest file; readers refuse it unread.

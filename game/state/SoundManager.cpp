@@ -81,8 +81,8 @@ void SoundManager::Awake() {
     if (!sources.empty()) effectsSource = sources[0];
     if (sources.size() > 1) musicSource = sources[1];
     if (sources.size() < 2)
-        engine::log::Warn("sound manager on '{}' has {} of its two audio sources; {} stay silent",
-                          gameObject().Name(), sources.size(), sources.empty() ? "effects and music" : "music");
+        engine::log::Warn("sound manager on '{}' has {} of its two audio sources; {} stay silent", gameObject().Name(),
+                          sources.size(), sources.empty() ? "effects and music" : "music");
     soundState = ReadStoredState();
 }
 

@@ -75,7 +75,7 @@ public:
     static const SoundManagerStatics& Statics() { return statics_; }
 
     // --- set in the scene ---
-    int maxSimultaneousPlays = 12;  // cap on the held plays of any one record
+    int maxSimultaneousPlays = 12;                        // cap on the held plays of any one record
     std::shared_ptr<Sound> clickSound = Sound::Make();    // every button press
     std::shared_ptr<Sound> tapSound = Sound::Make();      // a tap of the smash-coin runner
     std::shared_ptr<Sound> collectSound = Sound::Make();  // the runner collects an item
@@ -130,7 +130,7 @@ public:
 private:
     // Hosted by the manager but given everything by value: the hold may end, or be destroyed, after the manager
     // itself is gone.
-    static engine::Routine PlayRoutine(std::shared_ptr<Sound> sound, engine::Ref<engine::AudioSource> source,
-                                       int cap, bool ignoreLimit, bool shareVolume, float volume);
+    static engine::Routine PlayRoutine(std::shared_ptr<Sound> sound, engine::Ref<engine::AudioSource> source, int cap,
+                                       bool ignoreLimit, bool shareVolume, float volume);
     static int ReadStoredState();
 };

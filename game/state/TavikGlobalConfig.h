@@ -12,15 +12,15 @@
 struct TavikGlobalConfigValues {
     std::string digestTextA;
     std::string digestTextB;
-    int sleepTimeout = -1;            // when not 0, the screen sleep time-out set at start (-1: never sleep)
-    int videoRewardCoins = 20;        // coins paid by a rewarded video
-    int continuePrice = 20;           // coin price of a continue
-    int hintPrice = 10;               // coin price shown with the hint button
-    int videoRewardHints = 1;         // hints paid by a rewarded video of the hint kind
-    int hintPackAmount = 10;          // hint amount shown with the hint button
-    int bannerFreePlays = 30;         // no banner at round start up to this play count
-    int bannerAfterRoundPlays = 15;   // banner at round end above this play count
-    int interstitialPeriod = 4;       // rounds between interstitials, and plays before the first
+    int sleepTimeout = -1;           // when not 0, the screen sleep time-out set at start (-1: never sleep)
+    int videoRewardCoins = 20;       // coins paid by a rewarded video
+    int continuePrice = 20;          // coin price of a continue
+    int hintPrice = 10;              // coin price shown with the hint button
+    int videoRewardHints = 1;        // hints paid by a rewarded video of the hint kind
+    int hintPackAmount = 10;         // hint amount shown with the hint button
+    int bannerFreePlays = 30;        // no banner at round start up to this play count
+    int bannerAfterRoundPlays = 15;  // banner at round end above this play count
+    int interstitialPeriod = 4;      // rounds between interstitials, and plays before the first
     std::string defaultGameName;
     std::vector<TavikLanguageStrings> gameNames;
     std::vector<std::string> storeUrls;  // entry 1 on the Android side, entry 0 elsewhere

@@ -71,8 +71,7 @@ void I18N::InitLanguage() {
     }
 
     bool stored = engine::Settings::Has(kLanguageSettingKey);
-    std::string name = stored ? engine::Settings::GetString(kLanguageSettingKey)
-                              : std::string(SystemLanguageName());
+    std::string name = stored ? engine::Settings::GetString(kLanguageSettingKey) : std::string(SystemLanguageName());
     bool switched = false;
     try {
         switched = SetLanguage(name);
@@ -113,8 +112,8 @@ void I18N::SetLanguage(GameLanguage language) {
 
     _currentFont.reset();
     if (!_useCustomFonts) return;
-    auto it = std::find_if(_langFonts.begin(), _langFonts.end(),
-                           [&](const I18NFonts& f) { return f.lang == _gameLang; });
+    auto it =
+        std::find_if(_langFonts.begin(), _langFonts.end(), [&](const I18NFonts& f) { return f.lang == _gameLang; });
     if (it != _langFonts.end()) _currentFont = *it;
     if (FontChanged.HasHandlers()) FontChanged.Raise(_currentFont ? &*_currentFont : nullptr);
 }
@@ -145,8 +144,7 @@ std::string I18N::MissingText(std::string_view key) const {
     return text;
 }
 
-std::string I18N::GetTextIn(GameLanguage language, std::string_view key,
-                            const std::vector<std::string>& params) const {
+std::string I18N::GetTextIn(GameLanguage language, std::string_view key, const std::vector<std::string>& params) const {
     if (auto text = Resolve(language, key, &params)) return *std::move(text);
     return MissingText(key);
 }
@@ -188,8 +186,8 @@ std::string I18N::Output(std::string_view key, const std::string& stored,
             i += 2;
         } else if (c == '{') {
             std::size_t close = text.find('}', i + 1);
-            std::string_view inner = close == std::string::npos ? std::string_view()
-                                                                : std::string_view(text).substr(i + 1, close - i - 1);
+            std::string_view inner =
+                close == std::string::npos ? std::string_view() : std::string_view(text).substr(i + 1, close - i - 1);
             bool digits = !inner.empty() && inner.size() <= 6 &&
                           std::all_of(inner.begin(), inner.end(), [](char d) { return d >= '0' && d <= '9'; });
             if (!digits) {
@@ -220,12 +218,10 @@ std::string I18N::Output(std::string_view key, const std::string& stored,
 }
 
 void I18N::ReportOnce(std::unordered_set<std::string>& reported, std::string_view key, std::string_view what) const {
-    if (reported.insert(std::string(key)).second)
-        engine::log::Warn("the text of {} {}", key, what);
+    if (reported.insert(std::string(key)).second) engine::log::Warn("the text of {} {}", key, what);
 }
 
-I18N::LanguageOverride::LanguageOverride(I18N& i18n, GameLanguage language)
-    : i18n_(i18n), previous_(i18n._gameLang) {
+I18N::LanguageOverride::LanguageOverride(I18N& i18n, GameLanguage language) : i18n_(i18n), previous_(i18n._gameLang) {
     i18n._gameLang = language;
 }
 

@@ -106,13 +106,13 @@ public:
     };
 
     // --- per instance, as the scene sets and other components read them ---
-    std::map<GameLanguage, TextTable> _texts;   // one table per language once the file is read
-    GameLanguage _gameLang = defaultLanguage;   // the current language
+    std::map<GameLanguage, TextTable> _texts;  // one table per language once the file is read
+    GameLanguage _gameLang = defaultLanguage;  // the current language
     std::string _missingFormat = "Translation missing for {0}";
-    std::string _languageFile;                  // name of the text resource holding the translation file
-    std::vector<GameLanguage> _languages;       // the languages of the file's header, in header order
+    std::string _languageFile;             // name of the text resource holding the translation file
+    std::vector<GameLanguage> _languages;  // the languages of the file's header, in header order
     bool _useCustomFonts = false;
-    std::optional<I18NFonts> _currentFont;      // the current language's font record, when custom fonts are on
+    std::optional<I18NFonts> _currentFont;  // the current language's font record, when custom fonts are on
     std::vector<I18NFonts> _langFonts;
 
 private:
@@ -120,10 +120,8 @@ private:
     const std::string* Lookup(GameLanguage language, std::string_view key) const;
     std::optional<std::string> Resolve(GameLanguage language, std::string_view key,
                                        const std::vector<std::string>* params) const;
-    std::string Output(std::string_view key, const std::string& stored,
-                       const std::vector<std::string>* params) const;
-    void ReportOnce(std::unordered_set<std::string>& reported, std::string_view key,
-                    std::string_view what) const;
+    std::string Output(std::string_view key, const std::string& stored, const std::vector<std::string>* params) const;
+    void ReportOnce(std::unordered_set<std::string>& reported, std::string_view key, std::string_view what) const;
 
     mutable std::unordered_set<std::string> reportedMissing_;
     mutable std::unordered_set<std::string> reportedFormat_;

@@ -38,8 +38,8 @@ public:
         // The snapshot keeps each function alive even when its handler removes itself while it runs.
         std::vector<Entry> snapshot = handlers_;
         for (const Entry& e : snapshot) {
-            bool stillRegistered = std::any_of(handlers_.begin(), handlers_.end(),
-                                               [&](const Entry& h) { return h.id == e.id; });
+            bool stillRegistered =
+                std::any_of(handlers_.begin(), handlers_.end(), [&](const Entry& h) { return h.id == e.id; });
             if (stillRegistered && *e.fn) (*e.fn)(arg);
         }
     }

@@ -66,8 +66,7 @@ void I18NLabel<Label, Alignment>::Initialize() {
     });
 
     _keyCaptured = _key.starts_with('^');
-    if (!_keyCaptured)
-        engine::log::Warn("{}: Translation key was not found! Found {}", Description(), _key);
+    if (!_keyCaptured) engine::log::Warn("{}: Translation key was not found! Found {}", Description(), _key);
 }
 
 template <class Label, class Alignment>

@@ -32,15 +32,15 @@ std::int32_t OffsetFontSize(std::int32_t defaultSize, std::int32_t percent);
 template <class Label, class Alignment>
 class I18NLabel : public engine::Component {
 public:
-    std::string _key;              // the translation key
-    engine::Ref<Label> _label;     // the label on the same object, once set up
+    std::string _key;           // the translation key
+    engine::Ref<Label> _label;  // the label on the same object, once set up
     bool _initialized = false;
-    bool _keyCaptured = false;     // _key began with "^": it stays the key for good
-    std::string _defaultFont;      // the label's own settings, taken at set-up
+    bool _keyCaptured = false;  // _key began with "^": it stays the key for good
+    std::string _defaultFont;   // the label's own settings, taken at set-up
     float _defaultLineSpacing = 1.0f;
     std::int32_t _defaultFontSize = 0;
     Alignment _defaultAlignment{};
-    bool _dontOverwrite = false;   // never touch font, line spacing, size or alignment
+    bool _dontOverwrite = false;       // never touch font, line spacing, size or alignment
     std::vector<std::string> _params;  // format parameters for the key's text; the next refresh uses them
 
     void OnEnable() override;

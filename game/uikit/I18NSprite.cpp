@@ -19,8 +19,7 @@ void I18NSprite::OnDestroy() {
 
 void I18NSprite::SetUp() {
     _renderer = gameObject().GetComponent<engine::ui::SpriteRenderer>();
-    if (!_renderer)
-        engine::log::Warn("{} (I18NSprite): SpriteRenderer component was not found!", gameObject().Name());
+    if (!_renderer) engine::log::Warn("{} (I18NSprite): SpriteRenderer component was not found!", gameObject().Name());
     if (_defaultSprite.empty() && _renderer) _defaultSprite = _renderer->sprite;
     _initialized = true;
     engine::Ref<I18NSprite> self(this);

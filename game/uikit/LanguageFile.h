@@ -32,8 +32,8 @@ struct TextKeyHash {
 using TextTable = std::unordered_map<std::string, std::string, TextKeyHash, std::equal_to<>>;
 
 struct LanguageFile {
-    std::vector<GameLanguage> languages;          // the languages of the header, in header order
-    std::map<GameLanguage, TextTable> texts;      // one table for every value of GameLanguage
+    std::vector<GameLanguage> languages;      // the languages of the header, in header order
+    std::map<GameLanguage, TextTable> texts;  // one table for every value of GameLanguage
 };
 
 LanguageFile ParseLanguageFile(std::string_view text);

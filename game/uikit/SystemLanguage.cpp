@@ -23,8 +23,16 @@ struct LanguageRow {
 
 // Only the languages the game starts in by itself; every other one falls to English.
 constexpr std::array<LanguageRow, 10> kStartLanguages = {{
-    {"fr", "FR"}, {"de", "DE"}, {"el", "GR"}, {"it", "IT"}, {"ja", "JP"},
-    {"pl", "PL"}, {"pt", "PT"}, {"es", "ES"}, {"sv", "SE"}, {"zh", "ZH"},
+    {"fr", "FR"},
+    {"de", "DE"},
+    {"el", "GR"},
+    {"it", "IT"},
+    {"ja", "JP"},
+    {"pl", "PL"},
+    {"pt", "PT"},
+    {"es", "ES"},
+    {"sv", "SE"},
+    {"zh", "ZH"},
 }};
 
 constexpr std::array<std::string_view, 3> kTraditionalChineseTerritories = {"TW", "HK", "MO"};

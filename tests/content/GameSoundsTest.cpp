@@ -86,11 +86,11 @@ TEST_F(GameSounds, TheSceneManagerHasEverySlotFilledAndPlaysThem) {
     Frames(1);
     ASSERT_EQ(SoundManager::Instance.Get(), &m);
     const std::pair<std::shared_ptr<Sound>, const char*> slots[] = {
-        {m.clickSound, content::kClickSoundPath},   {m.tapSound, content::kTapSoundPath},
+        {m.clickSound, content::kClickSoundPath},     {m.tapSound, content::kTapSoundPath},
         {m.collectSound, content::kCollectSoundPath}, {m.recordSound, content::kRecordSoundPath},
-        {m.hitSound, content::kHitSoundPath},       {m.rewardSound, content::kRewardSoundPath},
-        {m.failSound, content::kFailSoundPath},     {m.winSound, content::kWinSoundPath},
-        {m.menuMusic, content::kMenuMusicPath},     {m.levelMusic, content::kLevelMusicPath},
+        {m.hitSound, content::kHitSoundPath},         {m.rewardSound, content::kRewardSoundPath},
+        {m.failSound, content::kFailSoundPath},       {m.winSound, content::kWinSoundPath},
+        {m.menuMusic, content::kMenuMusicPath},       {m.levelMusic, content::kLevelMusicPath},
     };
     std::set<Sound*> records;
     for (const auto& [sound, path] : slots) {

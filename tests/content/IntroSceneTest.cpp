@@ -3,23 +3,23 @@
 #include <string>
 
 #include "content/Content.h"
+#include "content/MainSceneFixture.h"
 #include "content/Translations.h"
 #include "content/scenes/IntroScene.h"
 #include "content/templates/LoadScreen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/store/Settings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/Button.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/IntroSceneCtroller.h"
 #include "game/screens/LoadSceneManager.h"
 #include "game/screens/MainSceneController.h"
-#include "game/uikit/I18N.h"
-#include "content/MainSceneFixture.h"
 #include "game/state/SoundManager.h"
+#include "game/uikit/I18N.h"
 
 namespace {
 
@@ -69,8 +69,10 @@ TEST_F(IntroScene, TheGameNameFollowsTheChosenLanguage) {
     Frames(1, kDt);
     Velmar::I18N* i18n = Velmar::I18N::Instance();
     ASSERT_NE(i18n, nullptr);
-    for (auto [language, name] : {std::pair{Velmar::GameLanguage::EN, "Tavik"}, {Velmar::GameLanguage::FR, "Tavik"},
-                                  {Velmar::GameLanguage::RU, "Тавик"}, {Velmar::GameLanguage::ZH_TW, "塔維克"}}) {
+    for (auto [language, name] : {std::pair{Velmar::GameLanguage::EN, "Tavik"},
+                                  {Velmar::GameLanguage::FR, "Tavik"},
+                                  {Velmar::GameLanguage::RU, "Тавик"},
+                                  {Velmar::GameLanguage::ZH_TW, "塔維克"}}) {
         i18n->SetLanguage(language);
         EXPECT_EQ(GlobalGameHelper::GetLocalizedGameName(), name) << Velmar::GameLanguageName(language);
     }
@@ -133,7 +135,9 @@ TEST_F(IntroScene, AReturnShowsTheMenuWithItsWayOn) {
         int targetCode, buttonId;
         const char* caption;
     };
-    for (auto w : {Wanted{"BtnPlay", 1, 0, "Play"}, {"BtnStore", 0, 13, "Store"}, {"BtnWebsite", 0, 2, "Website"},
+    for (auto w : {Wanted{"BtnPlay", 1, 0, "Play"},
+                   {"BtnStore", 0, 13, "Store"},
+                   {"BtnWebsite", 0, 2, "Website"},
                    {"BtnCredits", 0, 3, "Sound credits"}}) {
         engine::SceneObject* button = canvas->Find(w.name);
         ASSERT_NE(button, nullptr) << w.name;

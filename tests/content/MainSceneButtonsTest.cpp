@@ -123,12 +123,13 @@ TEST_F(MainSceneButtons, TheHomeTaglineSendsThePlayerToThePlayButtonAsATapElsewh
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
     EXPECT_NE(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     using Velmar::GameLanguage;
-    for (GameLanguage lang : {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR,
-                              GameLanguage::ES, GameLanguage::RU, GameLanguage::JP}) {
+    for (GameLanguage lang : {GameLanguage::EN, GameLanguage::ZH, GameLanguage::DE, GameLanguage::FR, GameLanguage::ES,
+                              GameLanguage::RU, GameLanguage::JP}) {
         Velmar::I18N::Instance()->SetLanguage(lang);
         std::string play = Text("HomePanel/BtnPlay/Text");
         EXPECT_NE(Text("HomePanel/Tagline").find(play), std::string::npos)
-            << Velmar::GameLanguageName(lang) << ": \"" << Text("HomePanel/Tagline") << "\" names no \"" << play << "\"";
+            << Velmar::GameLanguageName(lang) << ": \"" << Text("HomePanel/Tagline") << "\" names no \"" << play
+            << "\"";
     }
 }
 
@@ -137,8 +138,8 @@ TEST_F(MainSceneButtons, TheSoundButtonShowsSoundOnMusicOffAndSoundOff) {
     auto& icon = *At("HomePanel/BtnSound/Image").GetComponent<engine::ui::Image>();
     ASSERT_EQ(SoundManager::Instance->musicMode, content::kGameMusicMode);
     EXPECT_EQ(icon.sprite, "Qarv/Images/Btn/Btn_SoundOn");
-    for (const char* sprite : {"Qarv/Images/Btn/Btn_MusicOff", "Qarv/Images/Btn/Btn_SoundOff",
-                               "Qarv/Images/Btn/Btn_SoundOn"}) {
+    for (const char* sprite :
+         {"Qarv/Images/Btn/Btn_MusicOff", "Qarv/Images/Btn/Btn_SoundOff", "Qarv/Images/Btn/Btn_SoundOn"}) {
         PressOn("HomePanel/BtnSound");
         EXPECT_EQ(icon.sprite, sprite);
     }
@@ -205,14 +206,13 @@ TEST_F(MainSceneButtons, EscapePressesTheBackOrCloseButtonOfWhatIsOnTop) {
              Pc().hintOfferPanel->SetActive(true);
          },
          "Hud/HintOffer/BtnClose", Mc_::kHudPanel},
-        {"the continue offer", [this] { Mc().ShowPanel(Mc_::kContinueOfferKind); },
-         "ContinueOffer/Card/BtnNoThanks", Mc_::kResultPanel},
-        {"the result", [this] { Mc().ShowPanel(Mc_::kResultKind); }, "ResultPanel/Card/BtnHome",
+        {"the continue offer", [this] { Mc().ShowPanel(Mc_::kContinueOfferKind); }, "ContinueOffer/Card/BtnNoThanks",
+         Mc_::kResultPanel},
+        {"the result", [this] { Mc().ShowPanel(Mc_::kResultKind); }, "ResultPanel/Card/BtnHome", Mc_::kHomePanel},
+        {"the settings overlay", [this] { PressOn("HomePanel/BtnSettings"); }, "OverlayPanel/Card/BtnClose",
          Mc_::kHomePanel},
-        {"the settings overlay", [this] { PressOn("HomePanel/BtnSettings"); },
-         "OverlayPanel/Card/BtnClose", Mc_::kHomePanel},
-        {"the language list", [this] { PressOn("HomePanel/BtnLanguage"); },
-         "LanguagePanel/Card/BtnClose", Mc_::kHomePanel},
+        {"the language list", [this] { PressOn("HomePanel/BtnLanguage"); }, "LanguagePanel/Card/BtnClose",
+         Mc_::kHomePanel},
         {"the two-player rules, the first time", [this] { PressOn("HomePanel/BtnTwoPlayers"); },
          "HelpPages/RulesPage/BtnOk", Mc_::kLobbyPanel},
         {"the lobby",
@@ -221,12 +221,10 @@ TEST_F(MainSceneButtons, EscapePressesTheBackOrCloseButtonOfWhatIsOnTop) {
              Mc().ShowPanel(Mc_::kLobbyKind);
          },
          "LobbyPanel/Card/BtnBack", Mc_::kHomePanel},
-        {"the name entry", [this] { Mc().ShowPanel(Mc_::kNameEntryKind); },
-         "NameEntryPanel/Card/BtnBack", Mc_::kLobbyPanel},
-        {"the room", [this] { Mc().ShowPanel(Mc_::kRoomKind); }, "RoomPanel/Card/BtnLeave",
+        {"the name entry", [this] { Mc().ShowPanel(Mc_::kNameEntryKind); }, "NameEntryPanel/Card/BtnBack",
          Mc_::kLobbyPanel},
-        {"the level help page", [this] { Mc().ShowHelpPage(1); },
-         "HelpPages/LevelHelpPage/BtnClose", Mc_::kHomePanel},
+        {"the room", [this] { Mc().ShowPanel(Mc_::kRoomKind); }, "RoomPanel/Card/BtnLeave", Mc_::kLobbyPanel},
+        {"the level help page", [this] { Mc().ShowHelpPage(1); }, "HelpPages/LevelHelpPage/BtnClose", Mc_::kHomePanel},
     };
     std::set<std::string> backButtons;
     for (const Case& c : cases) {

@@ -117,7 +117,9 @@ public:
         ASSERT_EQ(GameState(), 2) << "the play button did not start a round";
     }
 
-    static Qarv::GameSmashCoin* Mode() { return dynamic_cast<Qarv::GameSmashCoin*>(Qarv::GamePacker::currentMode.Get()); }
+    static Qarv::GameSmashCoin* Mode() {
+        return dynamic_cast<Qarv::GameSmashCoin*>(Qarv::GamePacker::currentMode.Get());
+    }
     static int GameState() {
         auto* panels = MainController::Instance.Get();
         return panels ? panels->gameState : 0;

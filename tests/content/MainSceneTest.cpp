@@ -1,13 +1,13 @@
 #include <set>
 #include <tuple>
 
+#include "content/MainSceneFixture.h"
 #include "content/SmashCoinTuning.h"
 #include "content/WorldList.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
-#include "engine/media/ParticleSystem.h"
-#include "content/MainSceneFixture.h"
 #include "engine/media/MeshRenderer.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
@@ -47,8 +47,9 @@ TEST_F(MainSceneTest, LabelsShowTheirTextsInTheChosenLanguage) {
 
 TEST_F(MainSceneTest, TheTwelvePanelsInTheirOrder) {
     Boot();
-    const char* names[] = {"RoundLayer", "HomePanel", "Hud", "ContinueOffer", "ResultPanel", "OverlayPanel",
-                           "LanguagePanel", "ModeHelpPanel", "LobbyPanel", "NameEntryPanel", "RoomPanel", "RaceLayer"};
+    const char* names[] = {"RoundLayer",  "HomePanel",      "Hud",           "ContinueOffer",
+                           "ResultPanel", "OverlayPanel",   "LanguagePanel", "ModeHelpPanel",
+                           "LobbyPanel",  "NameEntryPanel", "RoomPanel",     "RaceLayer"};
     ASSERT_EQ(Mc().panels.size(), 12u);
     for (int i = 0; i < 12; ++i) {
         ASSERT_TRUE(Mc().panels[static_cast<std::size_t>(i)]) << i;
@@ -79,8 +80,10 @@ TEST_F(MainSceneTest, EveryWidgetThePanelsTouchIsThere) {
         EXPECT_NE(holder->GetComponent<BtnManager>(), nullptr);
         EXPECT_NE(holder->FindChild("Image"), nullptr);
     }
-    EXPECT_EQ(mc.offerRing->gameObject().Parent()->GetComponent<BtnManager>()->buttonId, AsInt(MainSceneButton::ContinueByAdvert));
-    EXPECT_EQ(mc.offerSecondImage->gameObject().Parent()->GetComponent<BtnManager>()->buttonId, AsInt(MainSceneButton::ContinueByCoins));
+    EXPECT_EQ(mc.offerRing->gameObject().Parent()->GetComponent<BtnManager>()->buttonId,
+              AsInt(MainSceneButton::ContinueByAdvert));
+    EXPECT_EQ(mc.offerSecondImage->gameObject().Parent()->GetComponent<BtnManager>()->buttonId,
+              AsInt(MainSceneButton::ContinueByCoins));
 }
 
 TEST_F(MainSceneTest, TheFirstWorldsContentAndModeArePlaced) {

@@ -27,10 +27,10 @@ namespace runner_test {
 
 class RunnerAutopilot {
 public:
-    float horizon = 2.0f;       // seconds of straight path looked at
+    float horizon = 2.0f;  // seconds of straight path looked at
     float runnerRadius = 0.35f;
     float margin = 0.3f;
-    int minTapGap = 4;          // frames between taps
+    int minTapGap = 4;            // frames between taps
     float faceTolerance = 12.0f;  // degrees between facing and heading for a tap
     bool seekDeadly = false;      // play to lose: head for the deadly objects
 

@@ -23,7 +23,6 @@ using namespace runner_test;
 
 namespace {
 
-
 struct Outcome {
     bool won = false;
     bool lost = false;
@@ -128,8 +127,10 @@ TEST(RunnerCourse, Survey) {
             for (int delay : {0, 7, 19}) {
                 Outcome o = Play(world, level, 300.0f, false, delay);
                 ++total;
-                if (o.won) ++wins, winSeconds += o.seconds;
-                else lossScore += static_cast<float>(o.score);
+                if (o.won)
+                    ++wins, winSeconds += o.seconds;
+                else
+                    lossScore += static_cast<float>(o.score);
             }
         }
         std::printf("level %2d: won %2d of %d, a win takes %.1f s, a loss ends at %.0f points (averages)\n", level,

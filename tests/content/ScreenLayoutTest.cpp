@@ -16,8 +16,8 @@
 namespace {
 
 // 9:16 (the phone's), 16:9 twice, 4:3 and square between, a 3:4 tablet and a very tall 9:21 phone.
-const WindowShape kShapes[] = {{540, 960}, {960, 540}, {1280, 720}, {1024, 768}, {800, 800},
-                               {768, 1024}, {450, 1050}, {1080, 1920}};
+const WindowShape kShapes[] = {{540, 960}, {960, 540},  {1280, 720}, {1024, 768},
+                               {800, 800}, {768, 1024}, {450, 1050}, {1080, 1920}};
 
 class ScreenLayout : public WindowShapeTest {
 protected:
@@ -74,15 +74,15 @@ TEST_P(ScreenLayout, TheIntroMenuIsWhole) {
 TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {
     Boot();
     Seconds(1.0f);
-    ExpectSound("home menu", {"HomePanel/BtnPlay", "HomePanel/BtnLevels", "HomePanel/BtnCharacters",
-                              "HomePanel/BtnStore", "HomePanel/BtnTwoPlayers", "HomePanel/BtnSound",
-                              "HomePanel/BtnLanguage", "HomePanel/BtnShare", "HomePanel/BtnLeaderboard",
-                              "HomePanel/BtnSettings"});
+    ExpectSound("home menu",
+                {"HomePanel/BtnPlay", "HomePanel/BtnLevels", "HomePanel/BtnCharacters", "HomePanel/BtnStore",
+                 "HomePanel/BtnTwoPlayers", "HomePanel/BtnSound", "HomePanel/BtnLanguage", "HomePanel/BtnShare",
+                 "HomePanel/BtnLeaderboard", "HomePanel/BtnSettings"});
 
     Click("HomePanel/BtnSettings");
     Seconds(0.7f);  // it grows in
-    ExpectSound("settings overlay", {"OverlayPanel/Card/BtnLanguage", "OverlayPanel/Card/BtnRate",
-                                     "OverlayPanel/Card/BtnClose"});
+    ExpectSound("settings overlay",
+                {"OverlayPanel/Card/BtnLanguage", "OverlayPanel/Card/BtnRate", "OverlayPanel/Card/BtnClose"});
 
     Click("OverlayPanel/Card/BtnLanguage");
     Seconds(0.7f);
@@ -95,8 +95,8 @@ TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {
     ExpectSound("two-player rules", {"HelpPages/RulesPage/BtnOk"});
     Click("HelpPages/RulesPage/BtnOk");
     Seconds(0.7f);
-    ExpectSound("two-player lobby", {"LobbyPanel/Card/BtnQuickMatch", "LobbyPanel/Card/BtnRooms",
-                                     "LobbyPanel/Card/BtnBack"});
+    ExpectSound("two-player lobby",
+                {"LobbyPanel/Card/BtnQuickMatch", "LobbyPanel/Card/BtnRooms", "LobbyPanel/Card/BtnBack"});
 }
 
 TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
@@ -116,8 +116,8 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
 
     Mc().ShowPanel(MainController::kContinueOfferKind);
     Seconds(0.7f);  // it slides in
-    ExpectSound("continue offer", {"ContinueOffer/Card/BtnAdvert", "ContinueOffer/Card/BtnCoins",
-                                   "ContinueOffer/Card/BtnNoThanks"});
+    ExpectSound("continue offer",
+                {"ContinueOffer/Card/BtnAdvert", "ContinueOffer/Card/BtnCoins", "ContinueOffer/Card/BtnNoThanks"});
 
     for (int won : {1, 0}) {
         Pc().roundWon = won;

@@ -59,14 +59,15 @@ TEST_F(SoundCacheTest, AKeptFileThatDoesNotFitItsRecipeIsRefusedAndMadeAnew) {
         {"another recipe", [](SoundCacheTest& t) { t.Ask(8); }, "another recipe"},
         {"a flipped sample", [](SoundCacheTest& t) { t.Overwrite(20 + 4 * 10, 0x55); }, "damaged"},
         {"a flipped header", [](SoundCacheTest& t) { t.Overwrite(0, 'X'); }, "not a kept clip"},
-        {"cut short", [](SoundCacheTest&) {
-             std::filesystem::resize_file(SoundCache::FileFor("Sounds/Test"), 40);
-         }, "another size"},
-        {"a folder in its place", [](SoundCacheTest&) {
+        {"cut short", [](SoundCacheTest&) { std::filesystem::resize_file(SoundCache::FileFor("Sounds/Test"), 40); },
+         "another size"},
+        {"a folder in its place",
+         [](SoundCacheTest&) {
              auto file = SoundCache::FileFor("Sounds/Test");
              std::filesystem::remove(file);
              std::filesystem::create_directories(file);
-         }, "not a regular file"},
+         },
+         "not a regular file"},
     };
     for (const auto& c : cases) {
         std::error_code ec;

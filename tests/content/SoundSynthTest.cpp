@@ -21,8 +21,13 @@ std::vector<float> Normalised(std::vector<float> s) {
 // its start, with the phase it had.
 TEST(SoundSynth, ALoopIsOnePeriodOfItsNotesRepeated) {
     constexpr float period = 0.4f;
-    const Tone across{.start = 0.3f, .length = 0.2f, .frequency = 330, .volume = 0.5f, .wave = Wave::Triangle,
-                      .decay = 0.1f, .release = 0.02f};
+    const Tone across{.start = 0.3f,
+                      .length = 0.2f,
+                      .frequency = 330,
+                      .volume = 0.5f,
+                      .wave = Wave::Triangle,
+                      .decay = 0.1f,
+                      .release = 0.02f};
     const Noise burst{.start = 0.35f, .length = 0.1f, .volume = 0.2f, .cutoff = 4000, .seed = 9};
 
     ClipBuilder loop(period, true);

@@ -10,8 +10,8 @@
 #include "engine/store/Settings.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextMesh.h"
-#include "game/screens/BtnManager.h"
 #include "game/net/ClassWideState.h"
+#include "game/screens/BtnManager.h"
 #include "game/uikit/I18N.h"
 #include "game/uikit/I18NText.h"
 #include "game/uikit/I18NTextMesh.h"
@@ -29,8 +29,8 @@ const GameLanguage kComplete[] = {GameLanguage::EN, GameLanguage::ZH, GameLangua
 
 // Keys the game's own code asks for by name; the rest are authored on scene labels.
 const char* const kKeysTheCodeUses[] = {
-    "^language_name", "^success", "^game_over", "^high_score", "^high_score_now", "^help_0", "^winner",
-    "^failed", "^play_with_me", "^room_404", "^room_id", "^level_cleared", "^points_left",
+    "^language_name", "^success",      "^game_over", "^high_score", "^high_score_now", "^help_0",      "^winner",
+    "^failed",        "^play_with_me", "^room_404",  "^room_id",    "^level_cleared",  "^points_left",
 };
 
 Velmar::LanguageFile ReadShippedFile() {

@@ -42,7 +42,8 @@ TEST_F(AudioSources, APlayEndsAfterTheClipLength) {
         bool mute;
         float seconds;
     };
-    for (const Case& c : {Case{1.0f, false, 1.0f}, Case{1.0f, true, 1.0f}, Case{2.0f, false, 0.5f}, Case{0.5f, false, 2.0f}}) {
+    for (const Case& c :
+         {Case{1.0f, false, 1.0f}, Case{1.0f, true, 1.0f}, Case{2.0f, false, 0.5f}, Case{0.5f, false, 2.0f}}) {
         AudioSource& s = MakeSource();
         s.pitch = c.pitch;
         s.mute = c.mute;

@@ -19,12 +19,16 @@ public:
     void Awake() override { g_events.push_back(tag_ + ".Awake"); }
     void OnEnable() override { g_events.push_back(tag_ + ".OnEnable"); }
     void Start() override { g_events.push_back(tag_ + ".Start"); }
-    void FixedUpdate() override { if (logFrames) g_events.push_back(tag_ + ".FixedUpdate"); }
+    void FixedUpdate() override {
+        if (logFrames) g_events.push_back(tag_ + ".FixedUpdate");
+    }
     void Update() override {
         ++updates;
         if (logFrames) g_events.push_back(tag_ + ".Update");
     }
-    void LateUpdate() override { if (logFrames) g_events.push_back(tag_ + ".LateUpdate"); }
+    void LateUpdate() override {
+        if (logFrames) g_events.push_back(tag_ + ".LateUpdate");
+    }
     void OnDisable() override { g_events.push_back(tag_ + ".OnDisable"); }
     void OnDestroy() override { g_events.push_back(tag_ + ".OnDestroy"); }
     bool logFrames = false;
@@ -105,8 +109,8 @@ TEST_F(CoreLifecycle, WholeSceneWakesBeforeAnythingStarts) {
     });
     E().LoadSceneNow("Two");
     Frames(1);
-    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake", "c.OnEnable",
-                                         "a.Start", "b.Start", "c.Start"};
+    std::vector<std::string> expected = {"a.Awake",    "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                         "c.OnEnable", "a.Start",    "b.Start", "c.Start"};
     EXPECT_EQ(g_events, expected);
 }
 
@@ -210,9 +214,13 @@ TEST_F(CoreLifecycle, SetParentModes) {
     auto& parent = CreateObject("p");
     parent.transform().SetLocalPosition({10, 0, 0});
     parent.transform().SetLocalScale({2, 2, 2});
-    struct Case { ParentMode mode; glm::vec3 local; };
-    for (auto [mode, expectedLocal] : {Case{ParentMode::KeepWorld, {-4, 0.5f, 0}}, Case{ParentMode::KeepLocal, {2, 1, 0}},
-                                       Case{ParentMode::ResetLocal, {0, 0, 0}}}) {
+    struct Case {
+        ParentMode mode;
+        glm::vec3 local;
+    };
+    for (auto [mode, expectedLocal] :
+         {Case{ParentMode::KeepWorld, {-4, 0.5f, 0}}, Case{ParentMode::KeepLocal, {2, 1, 0}},
+          Case{ParentMode::ResetLocal, {0, 0, 0}}}) {
         auto& o = CreateObject("o");
         o.transform().SetLocalPosition({2, 1, 0});
         o.transform().SetLocalEulerAngles({0, 90, 0});

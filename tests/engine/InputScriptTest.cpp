@@ -5,8 +5,8 @@
 using namespace engine;
 
 TEST(InputScript, ParsesEveryActionAndSortsByTime) {
-    auto s = ParseInputScript("# a comment\n\n1.5 tap 10 20\r\n0.5 key escape\n2 text hello world\n3 move 1 2\n",
-                              nullptr);
+    auto s =
+        ParseInputScript("# a comment\n\n1.5 tap 10 20\r\n0.5 key escape\n2 text hello world\n3 move 1 2\n", nullptr);
     ASSERT_TRUE(s);
     ASSERT_EQ(s->size(), 4u);
     EXPECT_EQ((*s)[0].kind, ScriptedInput::Kind::Key);
@@ -16,7 +16,10 @@ TEST(InputScript, ParsesEveryActionAndSortsByTime) {
 }
 
 TEST(InputScript, TextIsEverythingAfterTheActionEvenWhenAnEarlierWordHoldsIt) {
-    struct Case { const char* line; const char* text; };
+    struct Case {
+        const char* line;
+        const char* text;
+    };
     for (auto [line, text] : {Case{"1 text 1", "1"}, Case{"0.5 text text me", "text me"},
                               Case{"2 text  ex  t", "ex  t"}, Case{"3\ttext\ttab", "tab"}}) {
         auto s = ParseInputScript(line, nullptr);
@@ -27,7 +30,10 @@ TEST(InputScript, TextIsEverythingAfterTheActionEvenWhenAnEarlierWordHoldsIt) {
 }
 
 TEST(InputScript, RefusesMalformedLinesWithTheLineNumber) {
-    struct Case { const char* text; int line; };
+    struct Case {
+        const char* text;
+        int line;
+    };
     for (auto [text, line] : {Case{"1 tap 10", 1}, Case{"ok\n", 1}, Case{"0 tap 1 2\n-1 tap 1 2", 2},
                               Case{"1 jump 1 2", 1}, Case{"1 key nokey", 1}, Case{"1x tap 1 2", 1},
                               Case{"1 tap 1 2 3", 1}, Case{"1 tap nan 2", 1}, Case{"1 press 1e99 2", 1}}) {

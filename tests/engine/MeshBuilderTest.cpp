@@ -49,10 +49,18 @@ TEST(MeshBuilder, ShapesAreClosedOutwardWoundAndOfTheRightSize) {
         {"box", MeshBuilder::Box({2, 3, 4}), 24.0f, 1e-5f, {2, 3, 4}},
         {"sphere", MeshBuilder::Sphere(1.0f, 64, 32), 4.0f / 3.0f * pi, 0.02f, {2, 2, 2}},
         {"cylinder", MeshBuilder::Cylinder(1.0f, 2.0f, 64), 2.0f * pi, 0.01f, {2, 2, 2}},
-        {"capsule", MeshBuilder::Capsule(0.5f, 3.0f, 64, 32), pi * 0.25f * 2.0f + 4.0f / 3.0f * pi * 0.125f, 0.02f, {1, 3, 1}},
+        {"capsule",
+         MeshBuilder::Capsule(0.5f, 3.0f, 64, 32),
+         pi * 0.25f * 2.0f + 4.0f / 3.0f * pi * 0.125f,
+         0.02f,
+         {1, 3, 1}},
         {"torus", MeshBuilder::Torus(2.0f, 0.5f, 96, 32), 2.0f * pi * pi * 2.0f * 0.25f, 0.02f, {5, 1, 5}},
         {"ring", MeshBuilder::RingArc(1.0f, 2.0f, 0.5f, 360.0f, 0.0f, 128), pi * 3.0f * 0.5f, 0.01f, {4, 0.5f, 4}},
-        {"quarter arc", MeshBuilder::RingArc(1.0f, 2.0f, 0.5f, 90.0f, 0.0f, 32), pi * 3.0f * 0.5f / 4.0f, 0.01f, {2, 0.5f, 2}},
+        {"quarter arc",
+         MeshBuilder::RingArc(1.0f, 2.0f, 0.5f, 90.0f, 0.0f, 32),
+         pi * 3.0f * 0.5f / 4.0f,
+         0.01f,
+         {2, 0.5f, 2}},
     };
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
@@ -61,7 +69,8 @@ TEST(MeshBuilder, ShapesAreClosedOutwardWoundAndOfTheRightSize) {
         EXPECT_NEAR(SignedVolume(m), c.volume, c.volume * c.tolerance) << c.name;
         EXPECT_TRUE(NormalsFollowWinding(m)) << c.name;
         glm::vec3 size = m.GetBounds().Size();
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(size[k], c.size[k], c.size[k] * 0.01f + 1e-4f) << c.name << " axis " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(size[k], c.size[k], c.size[k] * 0.01f + 1e-4f) << c.name << " axis " << k;
     }
 }
 

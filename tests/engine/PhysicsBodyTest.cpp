@@ -223,14 +223,21 @@ TEST_F(RigidbodyMotion, EachShapeRestsAtItsSize) {
         float restingY;
     };
     const Case cases[] = {
-        {"box with centre", [](SceneObject& o) { o.AddComponent<BoxCollider>(glm::vec3(1, 2, 1), glm::vec3(0, 0.5f, 0)); },
-         {1, 1, 1}, 0.5f},
+        {"box with centre",
+         [](SceneObject& o) { o.AddComponent<BoxCollider>(glm::vec3(1, 2, 1), glm::vec3(0, 0.5f, 0)); },
+         {1, 1, 1},
+         0.5f},
         {"scaled sphere", [](SceneObject& o) { o.AddComponent<SphereCollider>(0.5f); }, {2, 2, 2}, 1.0f},
         {"upright capsule", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 1); }, {1, 1, 1}, 1.5f},
         {"lying capsule", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 0); }, {1, 1, 1}, 0.5f},
-        {"capsule along z, scaled", [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 2); }, {1, 3, 1}, 1.5f},
-        {"convex mesh", [](SceneObject& o) { o.AddComponent<MeshCollider>(MeshBuilder::Box(glm::vec3(2.0f)), true); },
-         {1, 1, 1}, 1.0f},
+        {"capsule along z, scaled",
+         [](SceneObject& o) { o.AddComponent<CapsuleCollider>(0.5f, 3.0f, 2); },
+         {1, 3, 1},
+         1.5f},
+        {"convex mesh",
+         [](SceneObject& o) { o.AddComponent<MeshCollider>(MeshBuilder::Box(glm::vec3(2.0f)), true); },
+         {1, 1, 1},
+         1.0f},
     };
     for (const Case& c : cases) {
         Engine::Reset();

@@ -139,7 +139,8 @@ TEST_F(Contacts, AnObjectDestroyedByAnEarlierHandlerHearsNothing) {
     // Several prey in a row: each is met, destroyed at its first touch, and never reports.
     PreyEar::heard = 0;
     for (int i = 0; i < 3; ++i) {
-        SceneObject& prey = StaticBox("prey" + std::to_string(i), {0, 0, 2.0f + 2.0f * static_cast<float>(i)}, {1, 1, 0.2f});
+        SceneObject& prey =
+            StaticBox("prey" + std::to_string(i), {0, 0, 2.0f + 2.0f * static_cast<float>(i)}, {1, 1, 0.2f});
         prey.AddComponent<PreyEar>();
     }
     // The hunter's components run in order: KillOther before ContactLog, so the log still hears the touch.

@@ -85,8 +85,8 @@ std::string StateLine(std::uint64_t hash) { return fmt::format("physics state {:
 // This test again in a new process, which prints the state it reached; everything the process printed.
 std::string RunInASecondProcess() {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    const std::string command = fmt::format("{}=1 '{}' --gtest_filter=PhysicsDeterminism.* 2>&1", kChildVariable,
-                                            self.string());
+    const std::string command =
+        fmt::format("{}=1 '{}' --gtest_filter=PhysicsDeterminism.* 2>&1", kChildVariable, self.string());
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return output;

@@ -14,7 +14,7 @@ using namespace physics_test;
 
 namespace {
 
-constexpr float kRingScale = 4.0f;          // the course scales its rings by 3 to 4.5
+constexpr float kRingScale = 4.0f;             // the course scales its rings by 3 to 4.5
 constexpr float kInner = 0.9f, kOuter = 1.0f;  // walls 0.4 thick after scaling
 
 // Spins its object about y, the way the course's ring rotators do, by setting the transform each frame.

@@ -20,16 +20,20 @@ TEST(RichText, PlayerListLineSplitsIntoStyledRuns) {
 }
 
 TEST(RichText, TagsTable) {
-    struct Case { const char* text; std::vector<TextRun> runs; };
+    struct Case {
+        const char* text;
+        std::vector<TextRun> runs;
+    };
     glm::vec4 red(1, 0, 0, 1), halfRed(1, 0, 0, 128.0f / 255.0f);
     for (const auto& [text, runs] : std::vector<Case>{
-             {"<b>bold</b> <i>it</i>", {{"bold", kWhite, 14, true, false}, {" ", kWhite, 14}, {"it", kWhite, 14, false, true}}},
+             {"<b>bold</b> <i>it</i>",
+              {{"bold", kWhite, 14, true, false}, {" ", kWhite, 14}, {"it", kWhite, 14, false, true}}},
              {"<color=#FF000080>x</color>", {{"x", halfRed, 14}}},
              {"<color=\"red\">x</color>", {{"x", red, 14}}},
-             {"<color=#f00>x", {{"x", red, 14}}},                      // left open: to the end
+             {"<color=#f00>x", {{"x", red, 14}}},                         // left open: to the end
              {"a<size=0>b</size>", {{"a<size=0>b</size>", kWhite, 14}}},  // a refused size is text
              {"<size=9999>big</size>", {{"<size=9999>big</size>", kWhite, 14}}},
-             {"<b>x</i>y</b>", {{"x</i>y", kWhite, 14, true}}},        // a closing tag of another kind is text
+             {"<b>x</i>y</b>", {{"x</i>y", kWhite, 14, true}}},  // a closing tag of another kind is text
              {"<blink>x</blink>", {{"<blink>x</blink>", kWhite, 14}}},
              {"1 < 2 > 0", {{"1 < 2 > 0", kWhite, 14}}},
              {"<<b>x", {{"<", kWhite, 14}, {"x", kWhite, 14, true}}},
@@ -47,7 +51,8 @@ TEST(ColorText, NamesAndHexForms) {
     EXPECT_EQ(ParseColorText("black"), kBlack);
     EXPECT_EQ(ParseColorText("#FFFFFF"), kWhite);
     EXPECT_EQ(ParseColorText("#0000"), glm::vec4(0.0f));
-    for (const char* bad : {"Black", "#12345", "#GGGGGG", "", "#", "rgb(1,2,3)"}) EXPECT_FALSE(ParseColorText(bad)) << bad;
+    for (const char* bad : {"Black", "#12345", "#GGGGGG", "", "#", "rgb(1,2,3)"})
+        EXPECT_FALSE(ParseColorText(bad)) << bad;
 }
 
 TEST(Utf8, TypedTextHelpers) {
@@ -61,19 +66,24 @@ TEST(Utf8, TypedTextHelpers) {
     std::string broken = "a\xE2\x82";  // a cut-off sequence goes one byte at a time
     PopCodePoint(broken);
     EXPECT_EQ(broken, "a\xE2");
-    EXPECT_EQ(CleanTypedText("a\tb\n\x7f\xC0\xAF" "c€"), "abc€");  // controls and an overlong form dropped
+    EXPECT_EQ(CleanTypedText("a\tb\n\x7f\xC0\xAF"
+                             "c€"),
+              "abc€");  // controls and an overlong form dropped
     EXPECT_EQ(TruncateCodePoints("a€b", 2), "a€");
 }
 
 TEST(Utf8, CodePointsReadWrittenAndChecked) {
     // An ill-formed run reads as one U+FFFD per longest prefix that could have begun a code point.
-    struct Read { std::string_view text; char32_t first; std::size_t length; };
-    for (auto [text, first, length] : {Read{"ab", U'a', 1}, Read{std::string_view{"\0b", 2}, 0, 1},
-                                       Read{"€x", 0x20AC, 3}, Read{"😀", 0x1F600, 4},
-                                       Read{"\xE2\x82", 0xFFFD, 2} /* cut off */, Read{"\xE2\x82x", 0xFFFD, 2},
-                                       Read{"\x80x", 0xFFFD, 1}, Read{"\xC0\xAF", 0xFFFD, 1} /* overlong */,
-                                       Read{"\xED\xA0\x80", 0xFFFD, 1} /* surrogate */,
-                                       Read{"\xF4\x90\x80\x80", 0xFFFD, 1} /* above U+10FFFF */}) {
+    struct Read {
+        std::string_view text;
+        char32_t first;
+        std::size_t length;
+    };
+    for (auto [text, first, length] :
+         {Read{"ab", U'a', 1}, Read{std::string_view{"\0b", 2}, 0, 1}, Read{"€x", 0x20AC, 3}, Read{"😀", 0x1F600, 4},
+          Read{"\xE2\x82", 0xFFFD, 2} /* cut off */, Read{"\xE2\x82x", 0xFFFD, 2}, Read{"\x80x", 0xFFFD, 1},
+          Read{"\xC0\xAF", 0xFFFD, 1} /* overlong */, Read{"\xED\xA0\x80", 0xFFFD, 1} /* surrogate */,
+          Read{"\xF4\x90\x80\x80", 0xFFFD, 1} /* above U+10FFFF */}) {
         std::size_t at = 0;
         EXPECT_EQ(NextCodePoint(text, at), first) << text;
         EXPECT_EQ(at, length) << text;

@@ -57,8 +57,14 @@ TEST_F(Routines, ScaledWaitsStopWithTheTimeScaleAndRealWaitsDoNot) {
     auto& h = CreateObject("h").AddComponent<Host>();
     bool scaled = false, real = false;
     struct W : Component {
-        Routine Scaled(bool& f) { co_await Seconds{0.2f}; f = true; }
-        Routine Real(bool& f) { co_await RealSeconds{0.2f}; f = true; }
+        Routine Scaled(bool& f) {
+            co_await Seconds{0.2f};
+            f = true;
+        }
+        Routine Real(bool& f) {
+            co_await RealSeconds{0.2f};
+            f = true;
+        }
     };
     auto& w = h.gameObject().AddComponent<W>();
     w.StartRoutine(w.Scaled(scaled));

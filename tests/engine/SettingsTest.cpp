@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
-#include "engine/store/FileRead.h"
 #include "engine/store/DataFolder.h"
+#include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
 #include "support/TempDir.h"
 
@@ -156,8 +156,8 @@ TEST(StaleTemporaries, OnlyTheTemporariesOfOtherProcessesGo) {
     TempDir dir;
     const std::string own = std::to_string(::getpid());
     const char* stale[] = {"TavikLevelData.txt.tmp.12345", "settings.db.tmp.1", "LevelWorld_0.txt.tmp.999999"};
-    const std::string kept[] = {"TavikLevelData.txt", "a.txt.tmp." + own, "notes.tmp.abc", "b.tmp.", "c.tmp.+4",
-                                "d.tmp.-4", ".tmp.77", "e.tmp.12x"};
+    const std::string kept[] = {"TavikLevelData.txt", "a.txt.tmp." + own, "notes.tmp.abc", "b.tmp.",
+                                "c.tmp.+4",           "d.tmp.-4",         ".tmp.77",       "e.tmp.12x"};
     for (const char* name : stale) std::ofstream(dir / name) << "x";
     for (const auto& name : kept) std::ofstream(dir / name) << "x";
     std::filesystem::create_directories(dir / "folder.tmp.55");

@@ -15,7 +15,10 @@
 using namespace engine::text;
 
 TEST(TextFormat, CompositeFormatsTable) {
-    struct Case { std::string got; const char* want; };
+    struct Case {
+        std::string got;
+        const char* want;
+    };
     for (auto [got, want] : {
              Case{Format("{0}", 7), "7"},
              Case{Format("{0}", -7), "-7"},
@@ -75,7 +78,10 @@ TEST(TextFormat, UsesThePointWhateverTheLocale) {
 }
 
 TEST(TextFormat, MalformedPlaceholdersAreKeptAndReported) {
-    struct Case { const char* format; const char* shown; };
+    struct Case {
+        const char* format;
+        const char* shown;
+    };
     for (auto [format, shown] : {Case{"{1}", "{1}"}, Case{"a {0", "a {0"}, Case{"x}", "x}"}, Case{"{a}", "{a}"},
                                  Case{"{0:D2}", "{0:D2}"} /* a float takes no D */, Case{"{0:F100}", "{0:F100}"},
                                  Case{"{0,99999}", "{0,99999}"}, Case{"{}", "{}"}}) {
@@ -92,17 +98,19 @@ TEST(TextFormat, MalformedPlaceholdersAreKeptAndReported) {
 }
 
 TEST(NumberText, ShortestRoundTripText) {
-    struct Case { std::string got; const char* want; };
-    for (auto [got, want] : {Case{ShortestText(3.0f), "3"}, Case{ShortestText(8.5f), "8.5"},
-                             Case{ShortestText(14.0f), "14"}, Case{ShortestText(0.1f), "0.1"},
-                             Case{ShortestText(0.1), "0.1"}, Case{ShortestText(-2.5f), "-2.5"},
-                             Case{ShortestText(0.0f), "0"}, Case{ShortestText(-0.0f), "-0"},
-                             Case{ShortestText(1234.5678), "1234.5678"}, Case{ShortestText(0.0001), "0.0001"},
-                             Case{ShortestText(0.00001), "1E-05"}, Case{ShortestText(1.5e-7), "1.5E-07"},
-                             Case{ShortestText(1e14), "100000000000000"}, Case{ShortestText(1e15), "1E+15"},
-                             Case{ShortestText(16777216.0f), "16777216"},
-                             Case{ShortestText(std::numeric_limits<float>::infinity()), "Infinity"},
-                             Case{ShortestText(std::numeric_limits<double>::quiet_NaN()), "NaN"}})
+    struct Case {
+        std::string got;
+        const char* want;
+    };
+    for (auto [got, want] :
+         {Case{ShortestText(3.0f), "3"}, Case{ShortestText(8.5f), "8.5"}, Case{ShortestText(14.0f), "14"},
+          Case{ShortestText(0.1f), "0.1"}, Case{ShortestText(0.1), "0.1"}, Case{ShortestText(-2.5f), "-2.5"},
+          Case{ShortestText(0.0f), "0"}, Case{ShortestText(-0.0f), "-0"}, Case{ShortestText(1234.5678), "1234.5678"},
+          Case{ShortestText(0.0001), "0.0001"}, Case{ShortestText(0.00001), "1E-05"},
+          Case{ShortestText(1.5e-7), "1.5E-07"}, Case{ShortestText(1e14), "100000000000000"},
+          Case{ShortestText(1e15), "1E+15"}, Case{ShortestText(16777216.0f), "16777216"},
+          Case{ShortestText(std::numeric_limits<float>::infinity()), "Infinity"},
+          Case{ShortestText(std::numeric_limits<double>::quiet_NaN()), "NaN"}})
         EXPECT_EQ(got, want);
     // Every float reads back as itself.
     for (float v : {0.3f, 1.0f / 3.0f, 123456.79f, 3.4e38f, 1.17549435e-38f, 5.5f * 7})
@@ -129,25 +137,31 @@ TEST(CaseMapping, UpperCasesByRootRules) {
 }
 
 TEST(StrictParse, IntegersTable) {
-    struct Case { const char* text; std::optional<int> want; };
-    for (auto [text, want] : {Case{"12", 12}, Case{"-7", -7}, Case{"+3", 3}, Case{"0", 0},
-                              Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1},
-                              Case{"2147483648", std::nullopt}, Case{"12a", std::nullopt}, Case{"", std::nullopt},
-                              Case{"1e99", std::nullopt}, Case{"1.0", std::nullopt}, Case{" 1", std::nullopt},
-                              Case{"1 ", std::nullopt}, Case{"+", std::nullopt}, Case{"-", std::nullopt},
-                              Case{"+-1", std::nullopt}, Case{"0x10", std::nullopt}, Case{"1,000", std::nullopt}})
+    struct Case {
+        const char* text;
+        std::optional<int> want;
+    };
+    for (auto [text, want] :
+         {Case{"12", 12}, Case{"-7", -7}, Case{"+3", 3}, Case{"0", 0}, Case{"2147483647", 2147483647},
+          Case{"-2147483648", -2147483647 - 1}, Case{"2147483648", std::nullopt}, Case{"12a", std::nullopt},
+          Case{"", std::nullopt}, Case{"1e99", std::nullopt}, Case{"1.0", std::nullopt}, Case{" 1", std::nullopt},
+          Case{"1 ", std::nullopt}, Case{"+", std::nullopt}, Case{"-", std::nullopt}, Case{"+-1", std::nullopt},
+          Case{"0x10", std::nullopt}, Case{"1,000", std::nullopt}})
         EXPECT_EQ(ParseInt(text), want) << '"' << text << '"';
     EXPECT_EQ(ParseInt64("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
     EXPECT_FALSE(ParseInt64("9223372036854775808"));
 }
 
 TEST(StrictParse, FloatsTable) {
-    struct Case { const char* text; std::optional<double> want; };
+    struct Case {
+        const char* text;
+        std::optional<double> want;
+    };
     for (auto [text, want] : {Case{"8.5", 8.5}, Case{"-0.25", -0.25}, Case{"+2", 2.0}, Case{"1e-3", 0.001},
                               Case{".5", 0.5}, Case{"3", 3.0}, Case{"1,5", std::nullopt}, Case{"", std::nullopt},
                               Case{"inf", std::nullopt}, Case{"nan", std::nullopt}, Case{"1e999", std::nullopt},
                               Case{"0x1p3", std::nullopt}, Case{"1.5 ", std::nullopt}, Case{"e5", std::nullopt}})
         EXPECT_EQ(ParseDouble(text), want) << '"' << text << '"';
-    EXPECT_FALSE(ParseFloat("1e99"));   // beyond float, though a double holds it
+    EXPECT_FALSE(ParseFloat("1e99"));  // beyond float, though a double holds it
     EXPECT_EQ(ParseFloat("0.1"), 0.1f);
 }

@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/TextMesh.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/TextMesh.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -34,16 +34,31 @@ void ExpectVec(glm::vec3 got, glm::vec3 want, float tolerance = 1e-4f) {
 }  // namespace
 
 TEST(Ease, EndsAndMidpoints) {
-    struct Case { Ease ease; float mid; };
-    for (auto [ease, mid] : {Case{Ease::Linear, 0.5f}, Case{Ease::InSine, 1 - std::cos(0.7853982f)},
-                             Case{Ease::OutSine, std::sin(0.7853982f)}, Case{Ease::InOutSine, 0.5f},
-                             Case{Ease::InQuad, 0.25f}, Case{Ease::OutQuad, 0.75f}, Case{Ease::InOutQuad, 0.5f},
-                             Case{Ease::InCubic, 0.125f}, Case{Ease::OutCubic, 0.875f}, Case{Ease::InOutCubic, 0.5f},
-                             Case{Ease::InExpo, 0.03125f}, Case{Ease::OutExpo, 0.96875f}, Case{Ease::InOutExpo, 0.5f},
-                             Case{Ease::InBack, -0.0876975f}, Case{Ease::OutBack, 1.0876975f},
-                             Case{Ease::InOutBack, 0.5f}, Case{Ease::InBounce, 0.234375f},
-                             Case{Ease::OutBounce, 0.765625f}, Case{Ease::InOutBounce, 0.5f},
-                             Case{Ease::InElastic, -0.015625f}, Case{Ease::OutElastic, 1.015625f},
+    struct Case {
+        Ease ease;
+        float mid;
+    };
+    for (auto [ease, mid] : {Case{Ease::Linear, 0.5f},
+                             Case{Ease::InSine, 1 - std::cos(0.7853982f)},
+                             Case{Ease::OutSine, std::sin(0.7853982f)},
+                             Case{Ease::InOutSine, 0.5f},
+                             Case{Ease::InQuad, 0.25f},
+                             Case{Ease::OutQuad, 0.75f},
+                             Case{Ease::InOutQuad, 0.5f},
+                             Case{Ease::InCubic, 0.125f},
+                             Case{Ease::OutCubic, 0.875f},
+                             Case{Ease::InOutCubic, 0.5f},
+                             Case{Ease::InExpo, 0.03125f},
+                             Case{Ease::OutExpo, 0.96875f},
+                             Case{Ease::InOutExpo, 0.5f},
+                             Case{Ease::InBack, -0.0876975f},
+                             Case{Ease::OutBack, 1.0876975f},
+                             Case{Ease::InOutBack, 0.5f},
+                             Case{Ease::InBounce, 0.234375f},
+                             Case{Ease::OutBounce, 0.765625f},
+                             Case{Ease::InOutBounce, 0.5f},
+                             Case{Ease::InElastic, -0.015625f},
+                             Case{Ease::OutElastic, 1.015625f},
                              Case{Ease::InOutElastic, 0.5f}}) {
         int id = static_cast<int>(ease);
         EXPECT_EQ(Evaluate(ease, 0.0f), 0.0f) << id;
@@ -167,7 +182,9 @@ TEST_F(Tweens, ATweenOnADestroyedTargetEndsQuietly) {
     auto& keeper = CreateObject("keeper");
     auto& host = keeper.AddComponent<Host>();
     float value = 0.0f;
-    To(host, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f).OnComplete([&] { ++completed; });
+    To(
+        host, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
+        .OnComplete([&] { ++completed; });
     Step(2);
     float before = value;
     EXPECT_GT(before, 0.0f);
@@ -307,8 +324,9 @@ TEST_F(Tweens, GraphicsValuesAndTimers) {
 TEST_F(Tweens, FixedAndUnscaledModes) {
     auto& o = CreateObject("o");
     int fixedSteps = 0;
-    DelayedCall(0.6f, [&] { fixedSteps = static_cast<int>(std::lround(Time::Now() / Time::kFixedDeltaTime)); })
-        .SetUpdate(UpdateMode::Fixed);
+    DelayedCall(0.6f, [&] {
+        fixedSteps = static_cast<int>(std::lround(Time::Now() / Time::kFixedDeltaTime));
+    }).SetUpdate(UpdateMode::Fixed);
     MoveLocalX(o, 1.0f, 0.5f).SetEase(Ease::Linear).SetUpdate(UpdateMode::Unscaled);
     Time::SetTimeScale(0.0f);
     Step(5);

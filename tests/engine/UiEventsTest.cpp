@@ -71,7 +71,12 @@ TEST_F(UiEvents, ClickFiresOnlyForPressAndReleaseInside) {
     button.onClick.AddListener([&] { ++clicks; });
     Frames(1);
 
-    struct Case { glm::vec2 press, release; bool pressedInside; int clicks; const char* what; };
+    struct Case {
+        glm::vec2 press, release;
+        bool pressedInside;
+        int clicks;
+        const char* what;
+    };
     for (auto c : {Case{{540, 960}, {560, 970}, true, 1, "press and release inside"},
                    Case{{540, 960}, {900, 960}, true, 0, "released outside"},
                    Case{{900, 960}, {540, 960}, false, 0, "pressed outside, released inside"},

@@ -61,7 +61,11 @@ TEST_F(UiLayout, AnchorsAndReferenceScalingPlaceRectsAtTwoScreenSizes) {
     auto& corner = Element(root, "TopRight", {1, 1}, {1, 1}, {1, 1}, {200, 100}, {-20, -30});
     auto& strip = Element(root, "BottomStrip", {0, 0}, {1, 0}, {0.5f, 0}, {-40, 100}, {0, 10});
 
-    struct Case { int w, h; float scale; Rect corner, strip; };
+    struct Case {
+        int w, h;
+        float scale;
+        Rect corner, strip;
+    };
     for (auto c : {Case{540, 960, 0.5f, {{430, 895}, {530, 945}}, {{10, 5}, {530, 55}}},
                    Case{1080, 2400, 1.0f, {{860, 2270}, {1060, 2370}}, {{20, 10}, {1060, 110}}}}) {
         Screen::SetSize(c.w, c.h);
@@ -85,10 +89,14 @@ TEST_F(UiLayout, FittingTheReferenceKeepsItWholeOnScreenAtEveryShape) {
     auto& bottomRight = Element(root, "BottomRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {10, 10}, {540, -960});
     auto& bar = Element(root, "Bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 100}, {0, 0});
 
-    struct Case { int w, h; float scale; Rect reference; };
-    for (auto c : {Case{540, 960, 0.5f, {{0, 0}, {540, 960}}},            // the reference's own shape
+    struct Case {
+        int w, h;
+        float scale;
+        Rect reference;
+    };
+    for (auto c : {Case{540, 960, 0.5f, {{0, 0}, {540, 960}}},                  // the reference's own shape
                    Case{960, 540, 0.28125f, {{328.125f, 0}, {631.875f, 540}}},  // landscape: the height limits
-                   Case{450, 1050, 450.0f / 1080.0f, {{0, 125}, {450, 925}}},  // taller: the width limits
+                   Case{450, 1050, 450.0f / 1080.0f, {{0, 125}, {450, 925}}},   // taller: the width limits
                    Case{800, 800, 800.0f / 1920.0f, {{175, 0}, {625, 800}}}}) {
         Screen::SetSize(c.w, c.h);
         EXPECT_FLOAT_EQ(canvas.ScaleFactor(), c.scale) << c.w << "x" << c.h;
@@ -142,7 +150,7 @@ TEST_F(UiLayout, HitTestFindsTheTopmostRaycastTarget) {
     EXPECT_EQ(Raycast(centre), &panel);
     EXPECT_EQ(RaycastAll(centre), (std::vector<Graphic*>{&panel, &background}));
     EXPECT_EQ(Raycast({540, 1500}), &background);  // outside the panel
-    EXPECT_EQ(Raycast({-5, 960}), nullptr);         // off the canvas
+    EXPECT_EQ(Raycast({-5, 960}), nullptr);        // off the canvas
 
     // A canvas with a higher sort order is on top even though it was made later... and earlier.
     Canvas& overlay = MakeCanvas("Overlay", -1);
@@ -157,7 +165,8 @@ TEST_F(UiLayout, HitTestFindsTheTopmostRaycastTarget) {
 TEST_F(UiLayout, MasksClipHitsAndRotatedRectsHitByShape) {
     Screen::SetSize(1080, 1920);
     Canvas& canvas = MakeCanvas();
-    auto& viewport = Element(canvas.gameObject(), "Viewport", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0});
+    auto& viewport =
+        Element(canvas.gameObject(), "Viewport", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 200}, {0, 0});
     viewport.gameObject().AddComponent<RectMask>();
     Image& cell = Picture(viewport.gameObject(), "Cell", {200, 200}, {0, 150});  // half outside the viewport
     EXPECT_EQ(Raycast({540, 1050}), &cell);

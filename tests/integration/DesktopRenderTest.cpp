@@ -106,8 +106,8 @@ TEST(DesktopRender, TheGalleryFrameShowsItsLabelInItsColourAndItsBarFilledToItsA
 TEST(DesktopRender, TheSceneGalleryFrameShowsTheMainCamerasSkyWithTheSceneDrawnUnderIt) {
     TempDir data;
     auto shot = data / "scene.png";
-    auto r = RunWindowed(std::string("--scene ") + kDesktopSceneGallery + " --frames 30 --capture 30:" +
-                         shot.string() + " --data-dir " + data.Path().string());
+    auto r = RunWindowed(std::string("--scene ") + kDesktopSceneGallery + " --frames 30 --capture 30:" + shot.string() +
+                         " --data-dir " + data.Path().string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     CapturedPicture picture(shot);
     ASSERT_TRUE(picture.IsValid()) << IMG_GetError();

@@ -51,8 +51,8 @@ TEST(DesktopRun, TheWindowOpensAtTheSizeAsked) {
 
 TEST(DesktopRun, ACaptureTheRunNeverReachesFailsTheRun) {
     TempDir data;
-    auto r = RunWindowed("--frames 2 --capture 9:" + (data / "never.png").string() + " --data-dir " +
-                         data.Path().string());
+    auto r =
+        RunWindowed("--frames 2 --capture 9:" + (data / "never.png").string() + " --data-dir " + data.Path().string());
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("1 screen capture(s) not written: the run ended at frame 2"), std::string::npos)
         << r.output;

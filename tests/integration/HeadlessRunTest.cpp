@@ -12,7 +12,6 @@
 
 namespace {
 
-
 TEST(HeadlessRun, RunsAFewHundredFramesWithAFreshDataFolder) {
     TempDir data;
     auto r = RunTavik("--headless --frames 300 --fixed-dt 0.016 --data-dir " + data.Path().string());
@@ -33,13 +32,37 @@ TEST(HeadlessRun, MalformedInputScriptAndArgumentsExitWithTwo) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.output.find(":2:"), std::string::npos) << r.output;
 
-    for (const char* bad : {"--frames", "--frames -3", "--fixed-dt 0", "--bogus", "--capture 5", "--seed x", "--window",
-                            "--window 960", "--window 960x", "--window x540", "--window 960x540x2", "--window 0x540",
-                            "--window -960x540", "--window 960X540", "--window 63x540", "--window 960x16385",
-                            "--room-service", "--room-service localhost", "--room-service :40000",
-                            "--room-service host:0", "--room-service host:65536", "--room-service host:4x",
-                            "--net-port", "--net-port 0", "--net-port 70000", "--net-port +5", "--net-port 1.5",
-                            "--msaa", "--msaa 4x", "--msaa -1", "--msaa 17"}) {
+    for (const char* bad : {"--frames",
+                            "--frames -3",
+                            "--fixed-dt 0",
+                            "--bogus",
+                            "--capture 5",
+                            "--seed x",
+                            "--window",
+                            "--window 960",
+                            "--window 960x",
+                            "--window x540",
+                            "--window 960x540x2",
+                            "--window 0x540",
+                            "--window -960x540",
+                            "--window 960X540",
+                            "--window 63x540",
+                            "--window 960x16385",
+                            "--room-service",
+                            "--room-service localhost",
+                            "--room-service :40000",
+                            "--room-service host:0",
+                            "--room-service host:65536",
+                            "--room-service host:4x",
+                            "--net-port",
+                            "--net-port 0",
+                            "--net-port 70000",
+                            "--net-port +5",
+                            "--net-port 1.5",
+                            "--msaa",
+                            "--msaa 4x",
+                            "--msaa -1",
+                            "--msaa 17"}) {
         auto b = RunTavik(std::string("--headless ") + bad);
         EXPECT_EQ(b.exitCode, 2) << bad << "\n" << b.output;
     }
@@ -77,7 +100,11 @@ TEST(HeadlessRun, AnInputThatIsNoScriptFileExitsWithTwoAtOnce) {
 // Play sits in the middle of the home menu at every window shape, so a tap at the middle of the screen asked for
 // presses it; on the default portrait screen the landscape middle is off it.
 TEST(HeadlessRun, TheWindowSizeIsTheScreenTheScriptTapsOn) {
-    struct Case { std::string window; int x, y; bool presses; };
+    struct Case {
+        std::string window;
+        int x, y;
+        bool presses;
+    };
     for (const auto& c : {Case{"--window 960x540", 480, 270, true}, Case{"--window 450x1050", 225, 525, true},
                           Case{"", 480, 270, false}}) {
         TempDir data;

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 // it, none the "missing" stand-in.
 TEST(InstalledTree, RunsFromItsPrefixWithTranslatedLabels) {
     TempDir prefix, data;
-    auto install = RunProgram(TAVIK_CMAKE_COMMAND, std::string("--install ") + TAVIK_BUILD_DIR + " --prefix " +
-                                                       prefix.Path().string());
+    auto install = RunProgram(TAVIK_CMAKE_COMMAND,
+                              std::string("--install ") + TAVIK_BUILD_DIR + " --prefix " + prefix.Path().string());
     ASSERT_EQ(install.exitCode, 0) << install.output;
     fs::path binary = prefix / "bin/tavik";
     ASSERT_TRUE(fs::is_regular_file(binary)) << install.output;

@@ -20,7 +20,9 @@ class RoundLoop : public MainSceneTest {
 protected:
     Qarv::GameSmashCoin& Mode() { return *dynamic_cast<Qarv::GameSmashCoin*>(Qarv::GamePacker::currentMode.Get()); }
     // The points still missing to the target, as the course would pay them.
-    void ScoreTheRest() { ScoreManager::Instance->AddScore(PlayerController::targetScore - ScoreManager::Instance->GetScore()); }
+    void ScoreTheRest() {
+        ScoreManager::Instance->AddScore(PlayerController::targetScore - ScoreManager::Instance->GetScore());
+    }
 };
 
 TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {

@@ -126,8 +126,8 @@ std::vector<std::string> CutWords(const layout_check::LayoutCheck& check) {
                                      [&](const auto& piece) { return piece.text.find(word) != std::string::npos; });
             if (!whole)
                 faults.push_back(fmt::format("{}: '{}' is broken across lines at {} px in {:.0f} px",
-                                             layout_check::PathOf(shown.Object()), word,
-                                             request.runs.front().pixelSize, request.width));
+                                             layout_check::PathOf(shown.Object()), word, request.runs.front().pixelSize,
+                                             request.width));
         }
     }
     return faults;
@@ -228,8 +228,8 @@ protected:
         std::size_t from = 0;
         for (const auto& name : walk.Pressed()) {
             std::size_t at = r.output.find("button " + name + " pressed", from);
-            ASSERT_NE(at, std::string::npos)
-                << Shape() << ": the binary did not see " << name << " pressed, in order\n" << r.output;
+            ASSERT_NE(at, std::string::npos) << Shape() << ": the binary did not see " << name << " pressed, in order\n"
+                                             << r.output;
             from = at;
         }
         const char* keep = std::getenv("TAVIK_KEEP_CAPTURES");

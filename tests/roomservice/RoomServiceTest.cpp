@@ -122,6 +122,6 @@ TEST(RoomServiceLimits, FullServiceRefusesForNowAndAnswersAreRateLimited) {
 
     int answered = 0;
     for (int i = 0; i < 200; ++i) answered += !send(kC, 1, "000", 1.0).empty();
-    EXPECT_EQ(answered, 40);  // a burst of twice the rate, then silence
+    EXPECT_EQ(answered, 40);                        // a burst of twice the rate, then silence
     EXPECT_FALSE(send(kC, 1, "000", 1.2).empty());  // refilled at 20 a second
 }

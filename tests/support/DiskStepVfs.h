@@ -58,9 +58,25 @@ inline int Unfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return M(f).xUn
 
 inline const sqlite3_io_methods& Methods() {
     static const sqlite3_io_methods methods = {
-        3,        Close,     Read,    Write,         Truncate,   Sync,         FileSize,
-        Lock,     Unlock,    CheckReservedLock,      FileControl, SectorSize,  DeviceCharacteristics,
-        ShmMap,   ShmLock,   ShmBarrier,             ShmUnmap,    Fetch,       Unfetch,
+        3,
+        Close,
+        Read,
+        Write,
+        Truncate,
+        Sync,
+        FileSize,
+        Lock,
+        Unlock,
+        CheckReservedLock,
+        FileControl,
+        SectorSize,
+        DeviceCharacteristics,
+        ShmMap,
+        ShmLock,
+        ShmBarrier,
+        ShmUnmap,
+        Fetch,
+        Unfetch,
     };
     return methods;
 }

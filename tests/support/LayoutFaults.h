@@ -47,7 +47,7 @@ inline bool Within(const engine::ui::Rect& inner, const engine::ui::Rect& outer)
 // One drawn element as the player sees it.
 struct Shown {
     const engine::ui::DrawItem* item = nullptr;
-    engine::ui::Rect rect;              // the part inside every mask above it, in screen pixels
+    engine::ui::Rect rect;                       // the part inside every mask above it, in screen pixels
     const engine::ui::Button* button = nullptr;  // the button this element is the face of
     bool covered = false;
     const engine::SceneObject& Object() const { return item->graphic->gameObject(); }

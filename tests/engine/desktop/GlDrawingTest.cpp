@@ -41,8 +41,9 @@ TEST_F(GlDrawing, UiQuadsLandAtTheirPixelsFromTheBottomLeftWithColoursMultiplied
         glm::vec4 vertexColor, drawColor;
         glm::ivec4 expected;
     };
-    for (auto c : {Case{{1, 0, 0, 1}, {1, 1, 1, 1}, {255, 0, 0, 255}}, Case{{1, 1, 0, 1}, {0, 1, 1, 1}, {0, 255, 0, 255}},
-                   Case{{1, 1, 1, 1}, {1, 1, 1, 0.5f}, {128, 128, 128, 255}}}) {
+    for (auto c :
+         {Case{{1, 0, 0, 1}, {1, 1, 1, 1}, {255, 0, 0, 255}}, Case{{1, 1, 0, 1}, {0, 1, 1, 1}, {0, 255, 0, 255}},
+          Case{{1, 1, 1, 1}, {1, 1, 1, 0.5f}, {128, 128, 128, 255}}}) {
         glClear(GL_COLOR_BUFFER_BIT);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -31,9 +31,11 @@ float Area(const std::vector<UiVertex>& v) {
 bool Covers(const std::vector<UiVertex>& v, glm::vec2 point) {
     for (size_t i = 0; i + 2 < v.size(); i += 3) {
         glm::vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
-        auto side = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+        auto side = [](glm::vec2 p, glm::vec2 q, glm::vec2 r) {
+            return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        };
         float d1 = side(a, b, point), d2 = side(b, c, point), d3 = side(c, a, point);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;

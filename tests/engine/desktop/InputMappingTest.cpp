@@ -131,28 +131,26 @@ TEST(InputMapping, SdlEventsBecomeEngineInputWithBottomLeftPixels) {
          TouchRoute::AsTouches},
         {"finger motion", Finger(SDL_FINGERMOTION, 3, 0.5f, 0.5f), kPlain, Touch(Type::TouchMove, 3, 270, 480),
          TouchRoute::AsTouches},
-        {"finger up at the bottom-right", Finger(SDL_FINGERUP, 0, 1.0f, 1.0f), kPlain,
-         Touch(Type::TouchUp, 0, 540, 0), TouchRoute::AsTouches},
+        {"finger up at the bottom-right", Finger(SDL_FINGERUP, 0, 1.0f, 1.0f), kPlain, Touch(Type::TouchUp, 0, 540, 0),
+         TouchRoute::AsTouches},
         {"a finger slid past the edge stays on the screen", Finger(SDL_FINGERMOTION, 1, 1.3f, -0.2f), kPlain,
          Touch(Type::TouchMove, 1, 540, 960), TouchRoute::AsTouches},
         {"a huge finger id keeps its low bits", Finger(SDL_FINGERDOWN, (SDL_FingerID(1) << 40) | 7, 0, 0), kPlain,
          Touch(Type::TouchDown, 7, 0, 960), TouchRoute::AsTouches},
         // Each press comes one way only.
-        {"a touch routed as the mouse is not a touch too", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), kPlain,
-         std::nullopt},
+        {"a touch routed as the mouse is not a touch too", Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), kPlain, std::nullopt},
         {"the mouse SDL made from a touch is the primary pointer",
          MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 480, SDL_TOUCH_MOUSEID), kPlain,
          Pointer(Type::PointerDown, 270, 480)},
         {"with touches routed as touches the mouse made from one is dropped",
          MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 270, 480, SDL_TOUCH_MOUSEID), kPlain, std::nullopt,
          TouchRoute::AsTouches},
-        {"and so is its motion", MouseMotion(270, 480, SDL_TOUCH_MOUSEID), kPlain, std::nullopt,
-         TouchRoute::AsTouches},
+        {"and so is its motion", MouseMotion(270, 480, SDL_TOUCH_MOUSEID), kPlain, std::nullopt, TouchRoute::AsTouches},
         {"a real mouse still presses with touches routed as touches",
          MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 270, 480), kPlain, Pointer(Type::PointerUp, 270, 480),
          TouchRoute::AsTouches},
-        {"a touch SDL made from the mouse is dropped",
-         Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), kPlain, std::nullopt, TouchRoute::AsTouches},
+        {"a touch SDL made from the mouse is dropped", Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), kPlain,
+         std::nullopt, TouchRoute::AsTouches},
         // Keys.
         {"escape is the back key", KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE), kPlain, KeyIn(Type::KeyDown, Key::Escape)},
         {"the Android back key too", KeyEvent(SDL_KEYUP, SDLK_AC_BACK), kPlain, KeyIn(Type::KeyUp, Key::Escape)},
@@ -212,11 +210,11 @@ TEST(InputMapping, OneTapIsOnePressWhicheverWaySdlReportsIt) {
         const std::vector<SDL_Event>& events;
         TouchRoute route;
     };
-    for (const auto& c : {TapCase{"touch screen, touches as the mouse", touchScreenTap, TouchRoute::AsMouse},
-                          TapCase{"touch screen, touches as touches", touchScreenTap, TouchRoute::AsTouches},
-                          TapCase{"click made into a touch too", clickWithMadeTouch, TouchRoute::AsMouse},
-                          TapCase{"click made into a touch, touches as touches", clickWithMadeTouch,
-                                  TouchRoute::AsTouches}}) {
+    for (const auto& c :
+         {TapCase{"touch screen, touches as the mouse", touchScreenTap, TouchRoute::AsMouse},
+          TapCase{"touch screen, touches as touches", touchScreenTap, TouchRoute::AsTouches},
+          TapCase{"click made into a touch too", clickWithMadeTouch, TouchRoute::AsMouse},
+          TapCase{"click made into a touch, touches as touches", clickWithMadeTouch, TouchRoute::AsTouches}}) {
         SCOPED_TRACE(c.what);
         int presses = 0, releases = 0;
         for (const auto& event : c.events) {

@@ -63,4 +63,6 @@ protected:
 inline engine::desktop::DesktopWindow* OffscreenGlTest::window = nullptr;
 inline std::string* OffscreenGlTest::openError = nullptr;
 
-inline void PrintTo(const glm::ivec4& v, std::ostream* os) { *os << "(" << v.r << "," << v.g << "," << v.b << "," << v.a << ")"; }
+inline void PrintTo(const glm::ivec4& v, std::ostream* os) {
+    *os << "(" << v.r << "," << v.g << "," << v.b << "," << v.a << ")";
+}

@@ -66,9 +66,8 @@ TEST_F(RendererTest, PassesRunInOrderOnTheClearedFrameEachFromTheBaselineState) 
 // before the canvas draws there at one sample a pixel.
 TEST_F(RendererTest, MultisamplingCoversTheScenePassesAndTheCanvasDrawsOnTheResolvedFrame) {
     GLint sceneTarget = -1, uiTarget = -1;
-    renderer.AddPass(Renderer::kScenePass, "scene", [&](RenderContext&) {
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &sceneTarget);
-    });
+    renderer.AddPass(Renderer::kScenePass, "scene",
+                     [&](RenderContext&) { glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &sceneTarget); });
     renderer.AddPass(Renderer::kUiPass, "ui", [&](RenderContext&) {
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &uiTarget);
         EXPECT_TRUE(Near(Pixel(5, 5), {0, 0, 255, 255})) << "the scene's frame is resolved before the canvas";
@@ -94,8 +93,12 @@ TEST(SceneMultisampleSetting, AutoTakesFourOnAGraphicsCardAndNoneOnASoftwareRend
     };
     const char* software = "llvmpipe (LLVM 15.0.6, 256 bits)";
     const char* card = "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)";
-    for (auto c : {Case{SceneMultisample::kAuto, software, 0}, {SceneMultisample::kAuto, card, 4},
-                   {SceneMultisample::kAuto, "softpipe", 0}, {2, software, 2}, {8, card, 8}, {0, card, 0},
+    for (auto c : {Case{SceneMultisample::kAuto, software, 0},
+                   {SceneMultisample::kAuto, card, 4},
+                   {SceneMultisample::kAuto, "softpipe", 0},
+                   {2, software, 2},
+                   {8, card, 8},
+                   {0, card, 0},
                    {-7, card, 0}})
         EXPECT_EQ(SceneMultisample::Resolve(c.setting, c.renderer), c.samples) << c.setting << " on " << c.renderer;
 }

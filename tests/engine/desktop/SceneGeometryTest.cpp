@@ -22,8 +22,8 @@ TEST(SceneGeometry, ParticlesAreSquaresFacingTheCameraScaledWithTheirObject) {
     particles[0].position = {1, 0, 0};
     particles[0].size = 1.0f;
     particles[0].color = Color(1, 0, 0, 0.5f);
-    particles[1].size = 0.0f;                 // nothing to draw
-    particles[2].position = {NAN, 0, 0};       // nor where it cannot be placed
+    particles[1].size = 0.0f;             // nothing to draw
+    particles[2].position = {NAN, 0, 0};  // nor where it cannot be placed
     glm::mat4 toWorld = glm::scale(glm::translate(glm::mat4(1.0f), {0, 2, 0}), glm::vec3(2.0f));
     std::vector<WorldVertex> v;
     AppendParticles(v, particles, toWorld, camera);

@@ -146,8 +146,10 @@ TEST_P(MixerTest, MusicLoopsPausesResumesAndKeepsPlayingWhenMuted) {
     EXPECT_TRUE(mixer->IsMusicPlaying());
     EXPECT_EQ(mixer->MusicClip(), track);
     // A looping track is still playing well past its length.
-    if (withDevice()) std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    else now += 10;
+    if (withDevice())
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    else
+        now += 10;
     EXPECT_TRUE(mixer->IsMusicPlaying());
 
     mixer->PauseMusic();
@@ -231,8 +233,10 @@ TEST_P(MixerTest, PausingEverythingHoldsEachSoundWhereItWasAndKeepsTheirOwnPause
     EffectPlay startedMeanwhile = mixer->PlayEffect(clip);
     EXPECT_TRUE(mixer->IsPlaying(startedMeanwhile));
     // Held far longer than the clip lasts: nothing runs out.
-    if (withDevice()) std::this_thread::sleep_for(std::chrono::milliseconds(450));
-    else now += 60;
+    if (withDevice())
+        std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    else
+        now += 60;
     for (EffectPlay p : {playing, ownPause, startedMeanwhile}) {
         EXPECT_TRUE(mixer->IsPlaying(p)) << p.channel;
         EXPECT_TRUE(channelPaused(p.channel)) << p.channel;
@@ -249,8 +253,8 @@ TEST_P(MixerTest, PausingEverythingHoldsEachSoundWhereItWasAndKeepsTheirOwnPause
         EXPECT_EQ(Mix_Paused(0), 0);
         EXPECT_NE(Mix_Paused(ownPause.channel), 0);
     }
-    EXPECT_TRUE(RunsOut(clip->Length(),
-                        [&] { return mixer->IsPlaying(playing) || mixer->IsPlaying(startedMeanwhile); }));
+    EXPECT_TRUE(
+        RunsOut(clip->Length(), [&] { return mixer->IsPlaying(playing) || mixer->IsPlaying(startedMeanwhile); }));
     EXPECT_TRUE(mixer->IsPlaying(ownPause));  // still paused by its own control
     EXPECT_TRUE(mixer->IsMusicPlaying());
 }

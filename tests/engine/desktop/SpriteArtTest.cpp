@@ -11,7 +11,7 @@ namespace {
 using namespace engine::desktop;
 
 TEST(SpritePicture, ShapesAreOpaqueInsideClearOutsideAndSoftOnlyAtTheEdge) {
-    SpritePicture p(40, 40, 100.0f);  // 0.4 pixels per unit
+    SpritePicture p(40, 40, 100.0f);       // 0.4 pixels per unit
     p.Circle({50, 50}, 25, {1, 0, 0, 1});  // 10 pixels across the radius
     EXPECT_EQ(p.At(20, 20), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(p.At(2, 2).a, 0.0f);
@@ -39,17 +39,30 @@ TEST(SpritePicture, ShapesAreOpaqueInsideClearOutsideAndSoftOnlyAtTheEdge) {
 TEST(SpriteArt, EveryPathTheGameNamesHasArtWithInkAndSlicedArtHasSaneInsets) {
     // The sprites the game's code loads by name, and those its scenes are built with.
     const char* required[] = {
-        "Qarv/Images/Btn/SpeedFast",      "Qarv/Images/Btn/SpeedNormal",  "Qarv/Images/Btn/Btn_SoundOn",
-        "Qarv/Images/Btn/Btn_SoundOff",   "Qarv/Images/Btn/Btn_MusicOff", "Qarv/Images/Btn/Btn_WatchAd0",
-        "Qarv/Images/Btn/Btn_CoinContinue", "Qarv/Images/Btn/Btn_Arcade", "Qarv/Images/Btn/Btn_Done",
-        "Qarv/Images/Btn/Play",           "Qarv/Images/Btn/Home",         "Qarv/Images/Btn/Restart",
-        "Qarv/Images/Btn/Coin",           "Qarv/Images/Btn/Hint",         "Qarv/Images/Btn/Advert",
-        "Qarv/Images/Btn/Close",          "Qarv/Images/Btn/Language",     "Qarv/Images/Btn/Round",
-        "Qarv/Images/Ui/Panel",           "Qarv/Images/Ui/BarFill",       "Qarv/Images/Ui/Finger",
+        "Qarv/Images/Btn/SpeedFast",
+        "Qarv/Images/Btn/SpeedNormal",
+        "Qarv/Images/Btn/Btn_SoundOn",
+        "Qarv/Images/Btn/Btn_SoundOff",
+        "Qarv/Images/Btn/Btn_MusicOff",
+        "Qarv/Images/Btn/Btn_WatchAd0",
+        "Qarv/Images/Btn/Btn_CoinContinue",
+        "Qarv/Images/Btn/Btn_Arcade",
+        "Qarv/Images/Btn/Btn_Done",
+        "Qarv/Images/Btn/Play",
+        "Qarv/Images/Btn/Home",
+        "Qarv/Images/Btn/Restart",
+        "Qarv/Images/Btn/Coin",
+        "Qarv/Images/Btn/Hint",
+        "Qarv/Images/Btn/Advert",
+        "Qarv/Images/Btn/Close",
+        "Qarv/Images/Btn/Language",
+        "Qarv/Images/Btn/Round",
+        "Qarv/Images/Ui/Panel",
+        "Qarv/Images/Ui/BarFill",
+        "Qarv/Images/Ui/Finger",
     };
     const auto& known = KnownSpritePaths();
-    for (const char* path : required)
-        EXPECT_NE(std::find(known.begin(), known.end(), path), known.end()) << path;
+    for (const char* path : required) EXPECT_NE(std::find(known.begin(), known.end(), path), known.end()) << path;
 
     for (auto path : known) {
         auto art = PaintSprite(path);

@@ -45,11 +45,11 @@ TEST(TextLayout, LinesBreakAtNewlinesAndWrapAtSpacesOrInsideWordsTooLongForAnyLi
     // Size 10: five pixels a character.
     const Case cases[] = {
         {"aaa bbb ccc", 40, {"aaa bbb", "ccc"}},
-        {"aaa bbb ccc", 0, {"aaa bbb ccc"}},           // no width: no wrapping
-        {"aaa   bbb", 30, {"aaa", "bbb"}},             // spaces at a wrap are dropped
-        {"one\n\ntwo", 200, {"one", "", "two"}},        // an empty line still takes its height
-        {"abcdefghij", 20, {"abcd", "efgh", "ij"}},     // cut between characters
-        {"语言日本語", 12, {"语言", "日本", "語"}},     // no spaces, still wraps
+        {"aaa bbb ccc", 0, {"aaa bbb ccc"}},         // no width: no wrapping
+        {"aaa   bbb", 30, {"aaa", "bbb"}},           // spaces at a wrap are dropped
+        {"one\n\ntwo", 200, {"one", "", "two"}},     // an empty line still takes its height
+        {"abcdefghij", 20, {"abcd", "efgh", "ij"}},  // cut between characters
+        {"语言日本語", 12, {"语言", "日本", "語"}},  // no spaces, still wraps
         {"go 日本", 14, {"go", "日本"}},
     };
     for (const auto& c : cases) {
@@ -78,7 +78,7 @@ TEST(TextLayout, RunsOfDifferentSizesShareALineAndItsBaselineAndWrapTogether) {
     // "Big" at 20 px (10 a char), " and small" at 10 px (5 a char).
     auto r = Lay({{"Big", 20}, {" and small", 10}}, 0);
     ASSERT_EQ(Texts(r), (std::vector<std::string>{"Big", " and small"}));
-    EXPECT_FLOAT_EQ(r.pieces[1].x, 30.0f);  // right after the big run
+    EXPECT_FLOAT_EQ(r.pieces[1].x, 30.0f);         // right after the big run
     EXPECT_FLOAT_EQ(r.pieces[0].baseline, 16.0f);  // the larger ascent sets the baseline of both
     EXPECT_FLOAT_EQ(r.pieces[1].baseline, 16.0f);
     EXPECT_FLOAT_EQ(r.blockHeight, 16.0f + 4.0f);
@@ -98,10 +98,10 @@ TEST(TextLayout, TheBlockIsPlacedByItsAnchorAndLinesAreSpacedByTheFactor) {
         TextAnchor anchor;
         float x, baseline;
     };
-    for (auto c : {Case{TextAnchor::UpperLeft, 0, 8}, Case{TextAnchor::UpperCenter, 40, 8},
-                   Case{TextAnchor::UpperRight, 80, 8}, Case{TextAnchor::MiddleLeft, 0, 28},
-                   Case{TextAnchor::MiddleCenter, 40, 28}, Case{TextAnchor::LowerRight, 80, 48},
-                   Case{TextAnchor::LowerCenter, 40, 48}}) {
+    for (auto c :
+         {Case{TextAnchor::UpperLeft, 0, 8}, Case{TextAnchor::UpperCenter, 40, 8}, Case{TextAnchor::UpperRight, 80, 8},
+          Case{TextAnchor::MiddleLeft, 0, 28}, Case{TextAnchor::MiddleCenter, 40, 28},
+          Case{TextAnchor::LowerRight, 80, 48}, Case{TextAnchor::LowerCenter, 40, 48}}) {
         auto r = Lay({{"abcd", 10}}, 100, c.anchor, 50);
         ASSERT_EQ(r.pieces.size(), 1u);
         EXPECT_FLOAT_EQ(r.pieces[0].x, c.x) << static_cast<int>(c.anchor);

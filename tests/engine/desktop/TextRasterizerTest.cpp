@@ -30,11 +30,11 @@ TEST(FontRuns, EachCharacterGoesToTheFirstFontThatHasIt) {
     };
     const Case cases[] = {
         {"plain Latin is one run", "Level 12", {{0, "Level 12"}}},
-        {"a CJK text keeps its spaces and digits in its own run", "\xE5\x85\xB3\xE5\x8D\xA1 3",
+        {"a CJK text keeps its spaces and digits in its own run",
+         "\xE5\x85\xB3\xE5\x8D\xA1 3",
          {{1, "\xE5\x85\xB3\xE5\x8D\xA1 3"}}},
         {"Latin then CJK", "Lv \xE5\x85\xB3", {{0, "Lv "}, {1, "\xE5\x85\xB3"}}},
-        {"Latin after CJK stays in the CJK run while that font has it", "\xE5\x85\xB3xy",
-         {{1, "\xE5\x85\xB3xy"}}},
+        {"Latin after CJK stays in the CJK run while that font has it", "\xE5\x85\xB3xy", {{1, "\xE5\x85\xB3xy"}}},
         {"a character no font has stays in the current run", "\xE5\x85\xB3\xC3\xA9", {{1, "\xE5\x85\xB3\xC3\xA9"}}},
         {"and at the start goes to the first font", "\xC3\xA9\xE5\x85\xB3", {{0, "\xC3\xA9"}, {1, "\xE5\x85\xB3"}}},
         {"invalid UTF-8 becomes the replacement character", "a\xFF", {{0, "a\xEF\xBF\xBD"}}},
@@ -69,10 +69,12 @@ TEST_F(GameFonts, BothDebianFontsAreFoundAndCoverTheirScripts) {
         char32_t c;
         bool dejavu, wqy;
     };
-    for (auto [c, dejavu, wqy] : {Case{U'A', true, true}, {U'\u0416', true, true} /* Cyrillic */,
-                                   {U'\u03A9', true, true} /* Greek */, {U'\u5173', false, true} /* Chinese */,
-                                   {U'\u3042', false, true} /* Japanese kana */,
-                                   {U'\uD55C', false, true} /* Korean hangul */}) {
+    for (auto [c, dejavu, wqy] : {Case{U'A', true, true},
+                                  {U'\u0416', true, true} /* Cyrillic */,
+                                  {U'\u03A9', true, true} /* Greek */,
+                                  {U'\u5173', false, true} /* Chinese */,
+                                  {U'\u3042', false, true} /* Japanese kana */,
+                                  {U'\uD55C', false, true} /* Korean hangul */}) {
         EXPECT_EQ(fonts->HasGlyph(0, c), dejavu) << std::hex << static_cast<unsigned>(c);
         EXPECT_EQ(fonts->HasGlyph(1, c), wqy) << std::hex << static_cast<unsigned>(c);
     }

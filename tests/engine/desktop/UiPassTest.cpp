@@ -64,7 +64,8 @@ protected:
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
         std::vector<glm::ivec4> out;
-        for (size_t i = 0; i < bytes.size(); i += 4) out.emplace_back(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
+        for (size_t i = 0; i < bytes.size(); i += 4)
+            out.emplace_back(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
         return out;
     }
     static glm::ivec4 At(const std::vector<glm::ivec4>& f, int x, int y) { return f[y * kWidth + x]; }
@@ -131,7 +132,10 @@ TEST_F(UiPassTest, APlainOpaqueImageOverTheWholeFrameHidesWhatIsUnderIt) {
         {"see-through", [](ui::Image& i) { i.color.a = 0.9f; }},
         {"partly filled", [](ui::Image& i) { i.fillAmount = 0.99f; }},
         {"drawn with a sprite", [](ui::Image& i) { i.sprite = "Qarv/Images/Btn/Play"; }},
-        {"short of the frame", [](ui::Image& i) { i.gameObject().GetComponent<ui::RectTransform>()->anchorMax = {0.99f, 1.1f}; }},
+        {"short of the frame",
+         [](ui::Image& i) {
+             i.gameObject().GetComponent<ui::RectTransform>()->anchorMax = {0.99f, 1.1f};
+         }},
     };
     for (const auto& c : cases) {
         backdrop.color = {0, 0, 1, 1};
@@ -179,7 +183,11 @@ TEST_F(UiPassTest, LabelsDrawEachRunInItsColourWhereTheirAnchorPutsThem) {
 }
 
 TEST(LabelPixelSize, RoundsDownSoATextNeverDrawsLargerThanItsRectangleWasLaidOutFor) {
-    struct Case { int fontSize; float scale; int pixels; };
+    struct Case {
+        int fontSize;
+        float scale;
+        int pixels;
+    };
     // 100 x 0.53f is 52.999996 in floats: a hair under is the whole number still.
     for (auto c : {Case{28, 0.5f, 14}, Case{28, 0.375f, 10}, Case{28, 0.28125f, 7}, Case{100, 0.53f, 53},
                    Case{10, 0.3f, 3}, Case{1, 0.1f, 1}, Case{100000, 100.0f, FontLibrary::kMaxPixelSize}})

@@ -30,10 +30,14 @@ TEST(UdpTransport, DeliversDatagramsAndClosesPromptlyWhileWaiting) {
     std::mutex mutex;
     std::vector<std::string> got;
     std::string error;
-    ASSERT_TRUE(transport.Open(0, [&](const Endpoint&, std::string_view bytes) {
-        std::lock_guard lock(mutex);
-        got.emplace_back(bytes);
-    }, &error)) << error;
+    ASSERT_TRUE(transport.Open(
+        0,
+        [&](const Endpoint&, std::string_view bytes) {
+            std::lock_guard lock(mutex);
+            got.emplace_back(bytes);
+        },
+        &error))
+        << error;
     std::uint16_t port = transport.Local().port;
     ASSERT_NE(port, 0);
 
@@ -59,7 +63,9 @@ TEST(UdpTransport, DeliversDatagramsAndClosesPromptlyWhileWaiting) {
     EXPECT_FALSE(transport.IsOpen());
     EXPECT_FALSE(transport.Failed());
 
-    ASSERT_TRUE(transport.Open(port, [](const Endpoint&, std::string_view) {}, &error)) << error;
+    ASSERT_TRUE(transport.Open(
+        port, [](const Endpoint&, std::string_view) {}, &error))
+        << error;
     EXPECT_EQ(transport.Local().port, port);
     transport.Close();
     UdpSocket again(0, port, &error);
@@ -71,7 +77,8 @@ TEST(UdpTransport, BindingAPortInUseFailsWithAReason) {
     UdpSocket holder(0, 0, &error);
     ASSERT_TRUE(holder.IsOpen());
     UdpTransport transport;
-    EXPECT_FALSE(transport.Open(holder.Local().port, [](const Endpoint&, std::string_view) {}, &error));
+    EXPECT_FALSE(transport.Open(
+        holder.Local().port, [](const Endpoint&, std::string_view) {}, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(transport.IsOpen());
 }

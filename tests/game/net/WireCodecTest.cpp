@@ -38,7 +38,10 @@ std::string ReferenceMd5Hex(const std::string& text) {
 }  // namespace
 
 TEST(ServiceWire, DigestMatchesTwoRoundsOfMd5ComputedIndependently) {
-    for (std::string body : {"0&127.0.0.1&12128&000", "1&10.0.0.7&40001&110" "12.123456", "0&&0&"}) {
+    for (std::string body : {"0&127.0.0.1&12128&000",
+                             "1&10.0.0.7&40001&110"
+                             "12.123456",
+                             "0&&0&"}) {
         std::string n = "517";
         std::string d1 = ReferenceMd5Hex(kSalt + n + body);
         std::string d2 = ReferenceMd5Hex(kSalt + d1 + n + body);
@@ -50,7 +53,10 @@ TEST(ServiceWire, DigestMatchesTwoRoundsOfMd5ComputedIndependently) {
 
 TEST(ServiceWire, RequestRoundTripsAndTheNumberIsAlwaysThreeDigits) {
     for (int n : {-5, 0, 99, 100, 517, 998, 999, 100000}) {
-        std::string datagram = EncodeServiceRequest(kSalt, n, {1, "192.168.1.4", 12128, "110" "12.123456"});
+        std::string datagram = EncodeServiceRequest(kSalt, n,
+                                                    {1, "192.168.1.4", 12128,
+                                                     "110"
+                                                     "12.123456"});
         auto number = std::stoi(datagram.substr(29, 3));
         EXPECT_GE(number, 100);
         EXPECT_LE(number, 998);
@@ -80,19 +86,23 @@ TEST(ServiceWire, RequestsThatMustBeDroppedSilently) {
         {"upper-case digest", upper == good ? std::string("x") : upper},
         {"other salt", EncodeServiceRequest("zzzzzzzzzzz", 321, {0, "127.0.0.1", 12128, "000"})},
         {"body altered", good.substr(0, good.size() - 1) + "1"},
-        {"number 999", [] {
+        {"number 999",
+         [] {
              std::string b = "0&1.2.3.4&5&000";
              return ServiceDigest(kSalt, "999", b) + "999" + b;
          }()},
-        {"fields missing", [] {
+        {"fields missing",
+         [] {
              std::string b = "0&1.2.3.4";
              return ServiceDigest(kSalt, "200", b) + "200" + b;
          }()},
-        {"mode 2", [] {
+        {"mode 2",
+         [] {
              std::string b = "2&1.2.3.4&5&000";
              return ServiceDigest(kSalt, "200", b) + "200" + b;
          }()},
-        {"broken UTF-8", [] {
+        {"broken UTF-8",
+         [] {
              std::string b = "0&1.2.3.4&5&110\xe2\x82";
              return ServiceDigest(kSalt, "200", b) + "200" + b;
          }()},
@@ -108,9 +118,15 @@ TEST(ServiceWire, RepliesNeedThreeBytesOfWholeCharacters) {
         bool accepted;
         const char* code;
     } cases[] = {
-        {"", false, ""},          {"00", false, ""},           {"000", true, "000"},
-        {"-99", true, "-99"},     {"11012.5", true, "110"},    {"1\xc3\xa9", false, ""},
-        {"110\xe2\x82", false, ""}, {"110caf\xc3\xa9", true, "110"}, {"\xff\xfe\xfd", false, ""},
+        {"", false, ""},
+        {"00", false, ""},
+        {"000", true, "000"},
+        {"-99", true, "-99"},
+        {"11012.5", true, "110"},
+        {"1\xc3\xa9", false, ""},
+        {"110\xe2\x82", false, ""},
+        {"110caf\xc3\xa9", true, "110"},
+        {"\xff\xfe\xfd", false, ""},
     };
     for (const auto& c : cases) {
         auto reply = ParseServiceReply(c.bytes);
@@ -128,17 +144,17 @@ TEST(ServiceWire, MatchMessagesAreCheckedForContent) {
     } cases[] = {
         {"0&1&seed7&127.0.0.1,5000|127.0.0.1,5001|", true},
         {"0&1&seed7&127.0.0.1,5000|127.0.0.1,5001", true},
-        {"0&1&seed7", false},                                  // three fields
-        {"0&1&seed7&", false},                                 // no peers
-        {"0&2&seed7&127.0.0.1,5000|127.0.0.1,5001|", false},   // own index outside the list
+        {"0&1&seed7", false},                                 // three fields
+        {"0&1&seed7&", false},                                // no peers
+        {"0&2&seed7&127.0.0.1,5000|127.0.0.1,5001|", false},  // own index outside the list
         {"-1&0&seed7&127.0.0.1,5000|", false},
-        {"0&0&&127.0.0.1,5000|", false},                       // no seed
-        {"0&1&s&127.0.0.1,5000|224.0.0.1,5001|", false},       // multicast
+        {"0&0&&127.0.0.1,5000|", false},                  // no seed
+        {"0&1&s&127.0.0.1,5000|224.0.0.1,5001|", false},  // multicast
         {"0&1&s&127.0.0.1,5000|0.0.0.0,5001|", false},
         {"0&1&s&127.0.0.1,5000|255.255.255.255,5001|", false},
-        {"0&1&s&127.0.0.1,5000|127.0.0.1,0|", false},          // port 0
+        {"0&1&s&127.0.0.1,5000|127.0.0.1,0|", false},  // port 0
         {"0&1&s&127.0.0.1,5000|127.0.0.1,65536|", false},
-        {"0&1&s&127.0.0.1,5000|127.0.0.01,5001|", false},      // leading zero
+        {"0&1&s&127.0.0.1,5000|127.0.0.01,5001|", false},  // leading zero
         {"0&1&s&127.0.0.1,5000|127.0.0.1.5,5001|", false},
         {"0&1&s&127.0.0.1,5000|localhost,5001|", false},
         {"0&1&s&127.0.0.1,5000|127.0.0.1,+5001|", false},
@@ -175,7 +191,10 @@ TEST(ServiceWire, RoomCreatedAndJoinCodes) {
 
 TEST(PeerWire, TagIsTheLastSixDigitsOfTheSaltedHashPaddedWithZeros) {
 #ifdef TAVIK_HAVE_LIBXXHASH
-    for (std::string m : {"000", "010" "1,Ann", "100", "0111.2.3.4,5|"}) {
+    for (std::string m : {"000",
+                          "010"
+                          "1,Ann",
+                          "100", "0111.2.3.4,5|"}) {
         std::string salted = m + kSalt;
         std::string digits = std::to_string(XXH32(salted.data(), salted.size(), 0));
         while (digits.size() < 6) digits.insert(0, "0");

@@ -19,12 +19,13 @@ protected:
         RoundTest::SetUp();
         Boot();
         auto& mode = Mode();
-        Pc().blockCollisionEvent.Install(mode, [this](BlockManager* a, BlockManager* b, bool trigger,
-                                                      const engine::Collision*) {
-            reports.push_back(a->gameObject().Name() + ">" + b->gameObject().Name() + (trigger ? " trigger" : ""));
-        });
+        Pc().blockCollisionEvent.Install(
+            mode, [this](BlockManager* a, BlockManager* b, bool trigger, const engine::Collision*) {
+                reports.push_back(a->gameObject().Name() + ">" + b->gameObject().Name() + (trigger ? " trigger" : ""));
+            });
         Pc().blockEvent.Install(mode, [this](BlockManager* a, BlockManager* b, int code) {
-            reports.push_back(a->gameObject().Name() + ">" + b->gameObject().Name() + " parted " + std::to_string(code));
+            reports.push_back(a->gameObject().Name() + ">" + b->gameObject().Name() + " parted " +
+                              std::to_string(code));
         });
         Mc().gameState = Qarv::RoundPhase::Playing;
     }

@@ -60,9 +60,9 @@ TEST_F(GamePackerTest, TheHelpRulesOfTheModesStart) {
         bool help;
         int codeAfter;
     };
-    for (const Case& c : {Case{0, 0, 4, true, 0}, Case{1, 0, 1, true, 1}, Case{1, 0, 2, false, 1},
-                          Case{2, 0, 1, false, 2}, Case{-13, 3, 1, true, 1}, Case{-13, 0, 1, false, -13},
-                          Case{-13, 3, 2, false, -13}}) {
+    for (const Case& c :
+         {Case{0, 0, 4, true, 0}, Case{1, 0, 1, true, 1}, Case{1, 0, 2, false, 1}, Case{2, 0, 1, false, 2},
+          Case{-13, 3, 1, true, 1}, Case{-13, 0, 1, false, -13}, Case{-13, 3, 2, false, -13}}) {
         FreshSettings();
         FrameworkMode::initialHelpCode = c.code;
         BootIn(c.world, c.level);
@@ -166,9 +166,9 @@ TEST_F(GamePackerTest, ControlButtonsCloseTheHelpAndRunThePaidAction) {
         int freeLevel, coins, status;
         int result, coinsAfter, gifts;
     };
-    for (const Case& c : {Case{1, 0, 0, 1, 0, 0},     // a free level
-                          Case{0, 25, 0, 1, 15, 0},   // paid
-                          Case{0, 5, 0, 0, 5, 1},     // too few coins: the gift panel
+    for (const Case& c : {Case{1, 0, 0, 1, 0, 0},       // a free level
+                          Case{0, 25, 0, 1, 15, 0},     // paid
+                          Case{0, 5, 0, 0, 5, 1},       // too few coins: the gift panel
                           Case{1, 25, 1, 0, 25, 1}}) {  // the mode is running: no action
         GlobalHelper::AddCoins(c.coins - GlobalHelper::GetCoins());
         Framework().freeActionLevel = c.freeLevel;
@@ -245,7 +245,7 @@ TEST_F(TileMoves, APieceMovesToAnEmptyCellOrSwapsWithItsPiece) {
     EXPECT_EQ(PieceIn(0), &Piece(1));
     EXPECT_EQ(Piece(1).transform().Position().x, 0.0f);
     EXPECT_EQ(Piece(0).transform().Position().x, 0.0f);  // not snapped
-    Framework().MoveTileData(2, 0, true);  // from an empty cell: nothing
+    Framework().MoveTileData(2, 0, true);                // from an empty cell: nothing
     EXPECT_EQ(PieceIn(0), &Piece(1));
     Framework().MoveTileData(9, 0, true);  // outside the board: nothing
     EXPECT_EQ(PieceIn(0), &Piece(1));

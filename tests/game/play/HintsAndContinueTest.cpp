@@ -35,7 +35,7 @@ TEST_F(Hints, TheButtonShowsWhetherAHintIsAtHand) {
         const char* sprite;
     };
     const Case cases[] = {
-        {0, 4, 0, "Qarv/Images/Btn/SpeedFast"},    // free on the first levels
+        {0, 4, 0, "Qarv/Images/Btn/SpeedFast"},  // free on the first levels
         {0, 5, 0, "Qarv/Images/Btn/SpeedNormal"},
         {1, 2, 0, "Qarv/Images/Btn/SpeedNormal"},
         {1, 2, 3, "Qarv/Images/Btn/SpeedFast"},
@@ -71,8 +71,8 @@ TEST_F(Hints, AContinueNeedsCoinsASecondStickAndAWorldBelowTheLimit) {
         bool can;
     };
     const Case cases[] = {
-        {20, ",0,1,", true, -1, 0, true},  {19, ",0,1,", true, -1, 0, false}, {20, ",0,", true, -1, 0, false},
-        {20, ",0,", false, -1, 0, true},   {20, ",0,1,", true, 1, 2, true},   {20, ",0,1,", true, 2, 2, false},
+        {20, ",0,1,", true, -1, 0, true}, {19, ",0,1,", true, -1, 0, false}, {20, ",0,", true, -1, 0, false},
+        {20, ",0,", false, -1, 0, true},  {20, ",0,1,", true, 1, 2, true},   {20, ",0,1,", true, 2, 2, false},
     };
     for (const Case& c : cases) {
         Settings::SetInt("COINS", c.coins);

@@ -18,8 +18,10 @@ protected:
         Pc().StartRound();
         Tap();
         if (points > 0) AddScore(points);
-        if (win) AddScore(PlayerController::targetScore);
-        else LoseRound();
+        if (win)
+            AddScore(PlayerController::targetScore);
+        else
+            LoseRound();
     }
     float Credits() { return Settings::GetFloat(LevelSceneController::creditsKey, 0.0f); }
     std::vector<std::pair<int, int>> reports;

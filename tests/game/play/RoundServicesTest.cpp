@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/play/RoundServices.h"
 #include "game/net/ClassWideState.h"
+#include "game/play/RoundServices.h"
 
 namespace {
 

@@ -13,8 +13,16 @@ TEST(RoundTarget, FollowsTheLevelCurveWithoutOverflow) {
         int level;
         int target;
     };
-    for (auto [level, target] : {Case{1, 5}, {10, 9}, {50, 23}, {100, 30}, {101, 30}, {208, 1}, {209, 0},
-                                 {50000, 0}, {1000000, 0}, {INT_MAX, 0}})
+    for (auto [level, target] : {Case{1, 5},
+                                 {10, 9},
+                                 {50, 23},
+                                 {100, 30},
+                                 {101, 30},
+                                 {208, 1},
+                                 {209, 0},
+                                 {50000, 0},
+                                 {1000000, 0},
+                                 {INT_MAX, 0}})
         EXPECT_EQ(RoundTargetFor(level), target) << "level " << level;
 }
 
@@ -31,10 +39,10 @@ TEST_F(RoundStart, LabelsAndTargetAtRoundStart) {
         int stateAfter;
     };
     const Case cases[] = {
-        {0, 1, 0, 5, "00-01", "5", 2},        {0, 10, 0, 9, "00-10", "9", 2},
-        {0, 50, 0, 23, "00-50", "23", 2},     {0, 100, 0, 30, "00-100", "30", 2},
-        {1, 101, 0, 30, "01-101", "30", 2},   {0, 208, 0, 1, "00-208", "1", 2},
-        {0, 209, 0, 0, "00-209", "0", 2},     {0, 50000, 0, 0, "00-50000", "0", 2},
+        {0, 1, 0, 5, "00-01", "5", 2},      {0, 10, 0, 9, "00-10", "9", 2},
+        {0, 50, 0, 23, "00-50", "23", 2},   {0, 100, 0, 30, "00-100", "30", 2},
+        {1, 101, 0, 30, "01-101", "30", 2}, {0, 208, 0, 1, "00-208", "1", 2},
+        {0, 209, 0, 0, "00-209", "0", 2},   {0, 50000, 0, 0, "00-50000", "0", 2},
         {2, 7, 0, 0, "00", "0", 2},  // the arcade world: no target, the level best as the level label
         {0, 7, 1, 0, "00", "0", 1},  // two-player play: no target, and the race is already running
     };
@@ -179,12 +187,8 @@ TEST_F(RoundStart, StartMusicByMusicMode) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {0, 1, false, {"stop", "play menu loop"}},
-        {0, 1, true, {}},  // the menu music plays on
-        {0, 2, true, {"stop", "play level loop"}},
-        {0, 0, false, {}},
-        {-1, 2, false, {}},
-        {1, 2, false, {}},
+        {0, 1, false, {"stop", "play menu loop"}}, {0, 1, true, {}},  // the menu music plays on
+        {0, 2, true, {"stop", "play level loop"}}, {0, 0, false, {}}, {-1, 2, false, {}}, {1, 2, false, {}},
     };
     Boot();
     for (const Case& c : cases) {

@@ -18,7 +18,9 @@ protected:
         ASSERT_EQ(Runner().status, 1);
     }
     // The contact as the round controller hands it on.
-    void Touch(BlockManager& other, bool trigger = true) { Pc().OnBlocksCollide(&RunnerBlock(), &other, trigger, nullptr); }
+    void Touch(BlockManager& other, bool trigger = true) {
+        Pc().OnBlocksCollide(&RunnerBlock(), &other, trigger, nullptr);
+    }
     MapManager& WithItem(int subType) {
         for (auto& s : Runner().segments)
             if (BlockManager* item = ItemOf(*s); item && item->subType == subType) return *s;

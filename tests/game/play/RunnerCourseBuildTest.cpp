@@ -22,9 +22,10 @@ protected:
             engine::SceneObject& deadly = *s.Point(1);
             out << s.Point(0)->transform().LocalPosition().x << "," << s.Point(0)->transform().LocalPosition().z << " "
                 << filter->sharedMesh->name << " " << (renderer->sharedMaterial ? renderer->sharedMaterial->name : "-")
-                << " " << ring.transform().LocalScale().x << " " << ring.GetComponent<Qarv::RotateHomeObj>()->spinSpeed.y
-                << " " << RingBlock(s).subType << " item " << (item ? item->subType : -9) << " deadly "
-                << deadly.ActiveSelf() << " " << deadly.transform().LocalPosition().x << " "
+                << " " << ring.transform().LocalScale().x << " "
+                << ring.GetComponent<Qarv::RotateHomeObj>()->spinSpeed.y << " " << RingBlock(s).subType << " item "
+                << (item ? item->subType : -9) << " deadly " << deadly.ActiveSelf() << " "
+                << deadly.transform().LocalPosition().x << " "
                 << deadly.Child(0)->GetComponent<engine::MeshRenderer>()->sharedMaterial->name << "\n";
         }
         return out.str();
@@ -136,7 +137,8 @@ TEST_F(RunnerCourse, WorldZeroMixesTheRingSetsAndALevelWorldUsesOne) {
     ASSERT_EQ(Runner().meshSets.size(), 1u);
     EXPECT_EQ(Runner().meshSets[0][1]->name, "3rd/Meshs/World_2_1");
     for (auto& s : Runner().segments)
-        EXPECT_EQ(s->segment->GetComponent<engine::MeshCollider>()->sharedMesh->name.substr(0, 18), "3rd/Meshs/World_2_");
+        EXPECT_EQ(s->segment->GetComponent<engine::MeshCollider>()->sharedMesh->name.substr(0, 18),
+                  "3rd/Meshs/World_2_");
 }
 
 TEST_F(RunnerCourse, ASkullColourDrawOfEightKeepsItsOwnLook) {

@@ -46,7 +46,7 @@ struct RunnerTuning {
     int effects = 3;
     int markers = 3;
     float segmentSpacing = 5.5f;
-    int helpCode = 2;       // the help never shows by version
+    int helpCode = 2;  // the help never shows by version
 };
 
 class RunnerTest : public RoundTest {
@@ -140,8 +140,10 @@ protected:
         for (int sub = 1; sub <= 3; ++sub)
             engine::Templates::Register("Test/Prop_" + std::to_string(sub),
                                         [sub](engine::SceneObject& root) { Item(root, sub); });
-        for (int m = 0; m < 3; ++m) engine::Templates::Register("Test/Marker_" + std::to_string(m), [](engine::SceneObject&) {});
-        for (int e = 0; e < 3; ++e) engine::Templates::Register("Test/Effect_" + std::to_string(e), [](engine::SceneObject&) {});
+        for (int m = 0; m < 3; ++m)
+            engine::Templates::Register("Test/Marker_" + std::to_string(m), [](engine::SceneObject&) {});
+        for (int e = 0; e < 3; ++e)
+            engine::Templates::Register("Test/Effect_" + std::to_string(e), [](engine::SceneObject&) {});
         engine::Templates::Register("Test/Hit", [](engine::SceneObject&) {});
         engine::Templates::Register(kRunnerLevel, [this](engine::SceneObject& root) {
             auto& cnf = root.AddComponent<Qarv::GameSmashCoinCnf>();
@@ -150,9 +152,11 @@ protected:
             cnf.tapForce = tuning.tapForce;
             cnf.speedRange = tuning.speedRange;
             cnf.minSpin = tuning.minSpin;
-            for (int p = 1; p <= tuning.propTemplates; ++p) cnf.propTemplates.emplace_back("Test/Prop_" + std::to_string(p));
+            for (int p = 1; p <= tuning.propTemplates; ++p)
+                cnf.propTemplates.emplace_back("Test/Prop_" + std::to_string(p));
             cnf.propChance = tuning.propChance;
-            for (int m = 0; m < tuning.markers; ++m) cnf.markerTemplates.emplace_back("Test/Marker_" + std::to_string(m));
+            for (int m = 0; m < tuning.markers; ++m)
+                cnf.markerTemplates.emplace_back("Test/Marker_" + std::to_string(m));
             auto& mode = root.AddComponent<Qarv::GameSmashCoin>();
             mode.modeName = "Runner";
             mode.helpVersion = 1.0f;
@@ -188,7 +192,8 @@ protected:
     static BlockManager* ItemOf(MapManager& segment) {
         engine::SceneObject* holder = segment.Point(0);
         for (auto* child : holder->Children())
-            if (auto* b = child->GetComponent<BlockManager>(); b && b->blockType == BlockManager::kItem && !child->IsDestroyed())
+            if (auto* b = child->GetComponent<BlockManager>();
+                b && b->blockType == BlockManager::kItem && !child->IsDestroyed())
                 return b;
         return nullptr;
     }

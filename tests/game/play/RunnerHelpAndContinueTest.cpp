@@ -106,7 +106,7 @@ TEST_F(RunnerContinue, ClearsTheWayAheadAndPutsTheRunnerBackAtRest) {
     engine::SceneObject& camera = *Pc().followCamera;
     const float d = Pc().cameraSlack;
     camera.transform().SetLocalPosition({0.0f, 0.0f, d + 8.0f});  // the runner comes back at z 8
-    Runner().SpawnSegments();  // the course reaches past every band
+    Runner().SpawnSegments();                                     // the course reaches past every band
     const glm::vec3 c = camera.transform().LocalPosition();
     Body().SetVelocity({1.0f, 0.0f, 6.0f});
     struct Before {

@@ -27,13 +27,11 @@ TEST(RunnerSpeed, TheClampKeepsTheRangeAndNeverGoesNonFinite) {
     struct Case {
         glm::vec3 v, expected;
     };
-    for (const Case& c : {Case{{0, 0, 0}, {0, 0, 0}},  // the first tap's frame: no push has landed yet
-                          Case{{0, 0, 1}, {0, 0, 3}},
-                          Case{{0, 0, 20}, {0, 0, 8}},
-                          Case{{3e30f, 0, 4e30f}, {4.8f, 0, 6.4f}},  // too long to square, still a direction
-                          Case{{0, 0, 5}, {0, 0, 5 * 0.95f}},
-                          Case{{nan, 0, 1}, {0, 0, 0}},
-                          Case{{inf, 0, 0}, {0, 0, 0}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0}, {0, 0, 0}},  // the first tap's frame: no push has landed yet
+          Case{{0, 0, 1}, {0, 0, 3}}, Case{{0, 0, 20}, {0, 0, 8}},
+          Case{{3e30f, 0, 4e30f}, {4.8f, 0, 6.4f}},  // too long to square, still a direction
+          Case{{0, 0, 5}, {0, 0, 5 * 0.95f}}, Case{{nan, 0, 1}, {0, 0, 0}}, Case{{inf, 0, 0}, {0, 0, 0}}}) {
         glm::vec3 v = Qarv::GameSmashCoin::ClampSpeed(c.v, range, squares, dt);
         for (int i = 0; i < 3; ++i) {
             EXPECT_TRUE(std::isfinite(v[i]));

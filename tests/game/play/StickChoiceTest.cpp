@@ -114,8 +114,8 @@ TEST_F(StickChoice, TheCameraFollowsTheStickWithSlack) {
     Tap();
     engine::SceneObject* stick = Pc().SpawnStick();
     auto& camera = *Pc().followCamera;
-    for (auto c : {Case{0, 2, {1, 2, 0}}, {0, 3, {1, 2, 0}}, {0, 5, {0, 0, 2}}, {10, 6, {0, 0, 10}},
-                   {10, 8, {1, 2, 10}}}) {
+    for (auto c :
+         {Case{0, 2, {1, 2, 0}}, {0, 3, {1, 2, 0}}, {0, 5, {0, 0, 2}}, {10, 6, {0, 0, 10}}, {10, 8, {1, 2, 10}}}) {
         camera.transform().SetPosition({1, 2, c.camera});
         stick->transform().SetLocalPosition({0, 0, c.stick});
         Pc().FollowStickCamera(true);

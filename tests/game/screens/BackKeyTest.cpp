@@ -13,9 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SimulatedInput.h"
 #include "engine/ui/TextLabel.h"
+#include "game/net/ClassWideState.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
-#include "game/net/ClassWideState.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -131,7 +131,9 @@ TEST_F(MainSceneButtons, ContinueByAdvertShowsAVideoOrEndsTheOffer) {
         if (!c.serviceThere) ButtonServices::showRewardedVideo = nullptr;
         OpenContinueOffer(0);
         BtnManager& advert = OfferButton(Mc().offerRing.Get());
-        advert.buttonId = AsInt(MainSceneButton::ContinueByAdvert);  // the offer renumbers it without a video; the press is what is tested here
+        advert.buttonId =
+            AsInt(MainSceneButton::
+                      ContinueByAdvert);  // the offer renumbers it without a video; the press is what is tested here
         videos.clear();
         Click(advert);
         EXPECT_EQ(videos, c.shown ? std::vector<int>{0} : std::vector<int>{});
@@ -199,8 +201,10 @@ TEST_F(MainSceneButtons, TheSoundSwitchCyclesAndShowsItsState) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {2, {{-1, "Qarv/Images/Btn/Btn_MusicOff", true}, {1, "Qarv/Images/Btn/Btn_SoundOff", false},
-             {0, "Qarv/Images/Btn/Btn_SoundOn", true}}},
+        {2,
+         {{-1, "Qarv/Images/Btn/Btn_MusicOff", true},
+          {1, "Qarv/Images/Btn/Btn_SoundOff", false},
+          {0, "Qarv/Images/Btn/Btn_SoundOn", true}}},
         {0, {{1, "Qarv/Images/Btn/Btn_SoundOff", false}, {0, "Qarv/Images/Btn/Btn_SoundOn", true}}},
     };
     for (const Case& c : cases) {
@@ -344,10 +348,30 @@ TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
         {"play as the room's host", MainSceneButton::Play, 1, true, 1, 1, {"reset room"}, -1},
         {"play as a guest", MainSceneButton::Play, 1, false, 1, 1, {"enter room"}, -1},
         {"back to the lobby", MainSceneButton::VersusLobby, 1, false, 0, 1, {"mode 0"}, MainController::kLobbyPanel},
-        {"leave a matched race", MainSceneButton::LeaveRace, 0, false, 1, 1, {"stop race"}, MainController::kLobbyPanel},
-        {"leave an empty room", MainSceneButton::LeaveRace, 1, false, 0, 1, {"stop race", "mode 0"}, MainController::kLobbyPanel},
+        {"leave a matched race",
+         MainSceneButton::LeaveRace,
+         0,
+         false,
+         1,
+         1,
+         {"stop race"},
+         MainController::kLobbyPanel},
+        {"leave an empty room",
+         MainSceneButton::LeaveRace,
+         1,
+         false,
+         0,
+         1,
+         {"stop race", "mode 0"},
+         MainController::kLobbyPanel},
         {"leave as the host", MainSceneButton::LeaveRace, 1, true, 1, 1, {"stop race"}, MainController::kRoomPanel},
-        {"leave as a guest", MainSceneButton::LeaveRace, 1, false, 1, 1, {"stop race", "send -10 to -1", "mode 0"},
+        {"leave as a guest",
+         MainSceneButton::LeaveRace,
+         1,
+         false,
+         1,
+         1,
+         {"stop race", "send -10 to -1", "mode 0"},
          MainController::kLobbyPanel},
         {"quick match", MainSceneButton::QuickMatch, 0, false, 0, 0, {"reset round"}, -1},
         {"create a room", MainSceneButton::CreateRoom, 0, false, 0, 0, {"create room"}, MainController::kRoomPanel},
@@ -403,7 +427,7 @@ TEST_F(MainSceneButtons, AHintFreeOnTheFirstLevelsThenSkip) {
     Click(hint);
     EXPECT_EQ(Mode().commands, std::vector<std::string>{"Hint"});
     EXPECT_EQ(Settings::GetInt("HintTotal", 0), 0);  // free: nothing spent
-    EXPECT_EQ(Record(0)[1], 4);                 // the frontier level opened the next one
+    EXPECT_EQ(Record(0)[1], 4);                      // the frontier level opened the next one
     EXPECT_EQ(pushes, std::vector<int>{2});
     EXPECT_EQ(Clicks() - clicks, 2);  // at the press, and after the hint was taken
     EXPECT_EQ(hint.soundMode, 2);

@@ -94,15 +94,20 @@ TEST_F(SceneButtons, TheLoadingScreenTakesTheMainAndCharacterScenesOnly) {
     BootWithSound();
     LoadSceneManager& loader = MakeLoader();
     EXPECT_TRUE(static_cast<bool>(Qarv::GamePacker::loadScene)) << "a mode's reload goes the buttons' way";
-    for (auto c : {Case{"StickScene", true}, {"MainScene", true}, {"LevelScene", false}, {"StoreScene", false},
+    for (auto c : {Case{"StickScene", true},
+                   {"MainScene", true},
+                   {"LevelScene", false},
+                   {"StoreScene", false},
                    {"IntroScene", false}}) {
         SCOPED_TRACE(c.target);
         ASSERT_TRUE(E().LoadSceneNow(std::string(c.target) == "MainScene" ? "IntroScene" : "MainScene"));
         Frames(1);
         BtnManager::LoadSceneByName(c.target);
         EXPECT_EQ(loader.isLoading, c.viaLoadingScreen);
-        if (c.viaLoadingScreen) WaitForLoads();
-        else Frames(1);
+        if (c.viaLoadingScreen)
+            WaitForLoads();
+        else
+            Frames(1);
         EXPECT_EQ(Active(), c.target);
     }
 
@@ -163,7 +168,9 @@ TEST_F(SceneButtons, IntroSceneLinks) {
     LoadScene("IntroScene");
     for (auto c : {Case{AsInt(IntroSceneButton::StorePage), "https://store.test/tavik"},
                    {AsInt(IntroSceneButton::SoundCredits), BtnManager::kSoundCreditsUrl},
-                   {AsInt(IntroSceneButton::FirstLink), "https://links.test/0"}, {1, nullptr}, {60, nullptr}}) {
+                   {AsInt(IntroSceneButton::FirstLink), "https://links.test/0"},
+                   {1, nullptr},
+                   {60, nullptr}}) {
         links.opened.clear();
         Press("BtnLink", c.id);
         EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{}) << c.id;
@@ -226,7 +233,7 @@ TEST_F(SceneButtons, CharacterSceneBuysTheShownStick) {
         int coinsAfter;
     };
     const Case cases[] = {
-        {"the stick's price", 100, 0, true, 23},     // stick 3 costs 77
+        {"the stick's price", 100, 0, true, 23},  // stick 3 costs 77
         {"coins short", 76, 0, false, 76},
         {"a price set on the button", 30, 25, true, 5},
         {"a button value below 6 is no price", 76, 5, false, 76},

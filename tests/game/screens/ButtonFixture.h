@@ -162,8 +162,7 @@ protected:
         int value;
         Number(int number) : value(number) {}
         template <class Name>
-            requires std::is_enum_v<Name>
-        Number(Name name) : value(AsInt(name)) {}
+        requires std::is_enum_v<Name> Number(Name name) : value(AsInt(name)) {}
     };
     BtnManager& MakeButton(const std::string& name, Number id, Number targetCode = 0, int panelKind = -1,
                            engine::SceneObject* parent = nullptr) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/net/ClassWideState.h"
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetRaceHooks.h"
 #include "game/net/TavikP2PNet.h"
@@ -16,7 +17,6 @@
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
-#include "game/net/ClassWideState.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
@@ -131,11 +131,16 @@ bool LooseStatic(std::string_view line) {
         return false;
     int angle = 0;
     for (char c : line) {
-        if (c == '<') ++angle;
-        else if (c == '>') --angle;
-        else if (angle > 0) continue;
-        else if (c == '(' || c == '&') return false;  // a function, or a name for a field elsewhere
-        else if (c == '=' || c == '{' || c == ';') return true;
+        if (c == '<')
+            ++angle;
+        else if (c == '>')
+            --angle;
+        else if (angle > 0)
+            continue;
+        else if (c == '(' || c == '&')
+            return false;  // a function, or a name for a field elsewhere
+        else if (c == '=' || c == '{' || c == ';')
+            return true;
     }
     return false;
 }
@@ -214,8 +219,8 @@ TEST_F(ClassWideStateReset, EveryPieceOfClassWideStateInTheSourceIsChecked) {
                 EXPECT_TRUE(seams.count(name)) << "seam " << name << " (" << where << ") is not in the reset test";
             }
             // A member that must outlive the reset says so on its line.
-            bool exempt = line.find(" statics_;") != std::string::npos ||
-                          line.find("outlives every reset") != std::string::npos;
+            bool exempt =
+                line.find(" statics_;") != std::string::npos || line.find("outlives every reset") != std::string::npos;
             if (!exempt && LooseStatic(line))
                 ADD_FAILURE() << where << " keeps class-wide state outside a *Statics: " << line;
         }

@@ -183,8 +183,10 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         EXPECT_EQ(Mc().highScoreLabel->text, ScoreManager::FormatScore(c.high));
         EXPECT_EQ(Mc().levelBestLabel->text, "000");
         EXPECT_EQ(Mc().recordLabel->text, c.record);
-        if (c.score > 0) EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
-        else EXPECT_TRUE(reports.empty());
+        if (c.score > 0)
+            EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
+        else
+            EXPECT_TRUE(reports.empty());
         Restart();
         ResetClassWideState();
     }
@@ -201,8 +203,10 @@ TEST_F(Panels, TheContinueOfferButtons) {
         const char* secondSprite;
     };
     const Case cases[] = {
-        {"coins and a video", true, 30, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, true, MainController::kCoinOfferSprite},
-        {"no video", false, 30, MainSceneButton::ContinueByCoins, MainController::kCoinOfferSprite, false, MainController::kAdvertOfferSprite},
+        {"coins and a video", true, 30, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, true,
+         MainController::kCoinOfferSprite},
+        {"no video", false, 30, MainSceneButton::ContinueByCoins, MainController::kCoinOfferSprite, false,
+         MainController::kAdvertOfferSprite},
         {"a video, coins short", true, 5, MainSceneButton::ContinueByAdvert, MainController::kAdvertOfferSprite, false,
          MainController::kCoinOfferSprite},
     };
@@ -222,7 +226,8 @@ TEST_F(Panels, TheContinueOfferButtons) {
         EXPECT_EQ(second->sprite, c.secondSprite);
         EXPECT_EQ(second->gameObject().Parent()->GetComponent<engine::ui::Image>()->color,
                   c.secondEnabled ? Mc().offerEnabledColor : Mc().offerDisabledColor);
-        EXPECT_EQ(Mc().offerTintImage->color, c.secondEnabled ? Mc().offerTintEnabledColor : Mc().offerTintDisabledColor);
+        EXPECT_EQ(Mc().offerTintImage->color,
+                  c.secondEnabled ? Mc().offerTintEnabledColor : Mc().offerTintDisabledColor);
         EXPECT_EQ(ring->fillAmount, 1.0f);
         EXPECT_TRUE(PanelOn(MainController::kContinueOfferPanel));
         EXPECT_TRUE(PanelOn(MainController::kHudPanel));
@@ -295,7 +300,8 @@ TEST_F(Panels, OverlaysOpenOverWhatTheyCoverAndRememberIt) {
     Mc().ShowPanel(MainController::kResultKind);
     for (int kind : {MainController::kOverlayKind, MainController::kLanguageKind}) {
         Mc().ShowPanel(kind);
-        int index = kind == MainController::kOverlayKind ? MainController::kOverlayPanel : MainController::kLanguagePanel;
+        int index =
+            kind == MainController::kOverlayKind ? MainController::kOverlayPanel : MainController::kLanguagePanel;
         EXPECT_TRUE(PanelOn(index));
         EXPECT_TRUE(PanelOn(MainController::kResultPanel));
         EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
@@ -365,8 +371,8 @@ TEST_F(Panels, TheLevelHelpIsOfferedOnce) {
         int used, plays, coins, worldMax, answer;
     };
     Boot();
-    for (auto c : {Case{1, 0, 0, 0, 1}, {0, 10, 100, 0, 0}, {0, 9, 100, 0, -1}, {0, 10, 99, 0, -1},
-                   {0, 10, 100, 10001, -1}}) {
+    for (auto c :
+         {Case{1, 0, 0, 0, 1}, {0, 10, 100, 0, 0}, {0, 9, 100, 0, -1}, {0, 10, 99, 0, -1}, {0, 10, 100, 10001, -1}}) {
         Settings::SetInt("HelpLevelUsed", c.used);
         GlobalHelper::playTimes = c.plays;
         GlobalHelper::coins = c.coins;

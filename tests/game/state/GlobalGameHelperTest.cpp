@@ -61,11 +61,11 @@ TEST_F(GameConfig, CameraFitsOnlyScreensNarrowerThanThreeToFour) {
         float expected;
         int sets;
     };
-    for (auto c : {Case{1024, 768, -1, 11.5f, 0, 10, 0},          // wide: the camera's own size, untouched
-                   Case{1125, 2436, -1, 11.5f, 0, 11.5f, 1},      // the tallest phones reach the tall size
-                   Case{1125, 2436, 8, -1, 0, 8 * 1.624f, 1},     // -1: the size stretched by 1.624
-                   Case{1125, 2436, -1, 90, 1, 90, 1},            // mode 1 works on the field of view
-                   Case{768, 1024, -1, 11.5f, 0, 10, 1}}) {       // exactly 3:4 keeps the size
+    for (auto c : {Case{1024, 768, -1, 11.5f, 0, 10, 0},       // wide: the camera's own size, untouched
+                   Case{1125, 2436, -1, 11.5f, 0, 11.5f, 1},   // the tallest phones reach the tall size
+                   Case{1125, 2436, 8, -1, 0, 8 * 1.624f, 1},  // -1: the size stretched by 1.624
+                   Case{1125, 2436, -1, 90, 1, 90, 1},         // mode 1 works on the field of view
+                   Case{768, 1024, -1, 11.5f, 0, 10, 1}}) {    // exactly 3:4 keeps the size
         engine::Screen::SetSize(c.width, c.height);
         lens->ortho = 10;
         lens->fov = 60;

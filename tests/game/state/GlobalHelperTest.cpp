@@ -99,7 +99,7 @@ TEST_F(GlobalHelperState, StartUpRunsItsStepsInOrder) {
     };
     std::optional<Seen> atAdvertStart;
     ads.onStart = [&] {
-        atAdvertStart = Seen{GlobalHelper::levelFilePath, LevelFileBytes(),     GlobalHelper::adDisabled,
+        atAdvertStart = Seen{GlobalHelper::levelFilePath, LevelFileBytes(),        GlobalHelper::adDisabled,
                              GlobalHelper::coins,         GlobalHelper::playTimes, GlobalHelper::interstitialCycle};
     };
     auto& helper = StartHelper();
@@ -121,11 +121,12 @@ TEST_F(GlobalHelperState, AdvertStartUpFollowsTheFlags) {
         bool ads, banner, interstitial, atBottom;
         V tail;  // the calls after the service start and the rewarded fetch
     };
-    for (auto c : {Case{1, true, true, true, true, {"hide banner", "destroy banner"}},
-                   Case{0, false, true, true, true, {"hide banner", "destroy banner"}},
-                   Case{0, true, false, false, true, {"listen banner"}},
-                   Case{0, true, true, true, false,
-                        {"fetch interstitial", "listen banner", "show banner top", "hide banner"}}}) {
+    for (auto c :
+         {Case{1, true, true, true, true, {"hide banner", "destroy banner"}},
+          Case{0, false, true, true, true, {"hide banner", "destroy banner"}},
+          Case{0, true, false, false, true, {"listen banner"}},
+          Case{
+              0, true, true, true, false, {"fetch interstitial", "listen banner", "show banner top", "hide banner"}}}) {
         engine::Engine::Reset();
         ResetGameState();
         ads.calls.clear();
@@ -252,9 +253,9 @@ TEST_F(GlobalHelperState, CountPlayWithoutPhaseStillCounts) {
 
 TEST_F(GlobalHelperState, ApplePlatformFollowsTheProfile) {
     using engine::platform::Platform;
-    for (auto [platform, apple] : {std::pair{Platform::Desktop, false}, std::pair{Platform::PhoneA, false},
-                                   std::pair{Platform::PhoneB, true}, std::pair{Platform::DesktopB, true},
-                                   std::pair{Platform::Editor, false}}) {
+    for (auto [platform, apple] :
+         {std::pair{Platform::Desktop, false}, std::pair{Platform::PhoneA, false}, std::pair{Platform::PhoneB, true},
+          std::pair{Platform::DesktopB, true}, std::pair{Platform::Editor, false}}) {
         engine::platform::PlatformProfile::Set(platform);
         EXPECT_EQ(GlobalHelper::IsApplePlatform(), apple) << static_cast<int>(platform);
     }

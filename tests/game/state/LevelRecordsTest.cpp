@@ -33,8 +33,7 @@ protected:
 TEST_F(LevelRecords, AWorldInAnEmptyFileLandsAtItsSlot) {
     ASSERT_TRUE(GlobalHelper::SaveLevelRecord(3, 4, 7, 2, 1));
     EXPECT_EQ(LevelFileBytes(), std::string(150, '\0') + "4,7,2,");
-    for (int w : {0, 1, 2, 4, 9})
-        EXPECT_EQ(GlobalHelper::LoadLevelRecord(w), kDefaultLevelRecord) << "world " << w;
+    for (int w : {0, 1, 2, 4, 9}) EXPECT_EQ(GlobalHelper::LoadLevelRecord(w), kDefaultLevelRecord) << "world " << w;
     EXPECT_EQ(GlobalHelper::LoadLevelRecord(3), (LevelRecord{4, 7, 2}));
     EXPECT_EQ(Settings::GetString("LevelDataHash"),
               GlobalHelper::Md5Hex(GlobalGameHelper::digestSalt + std::string(150, '\0') + "4,7,2,"));
@@ -70,8 +69,8 @@ TEST_F(LevelRecords, WorldsOutsideTheRecordRangeReadTheDefaultAndWriteNothing) {
 }
 
 TEST_F(LevelRecords, SlotsThatAreNotThreeStrictIntsReadTheDefault) {
-    const char* slots[] = {"5,7,x,", "5, 7,2,", "+5,7,2,", "5,7,99999999999,", "5,7,2", "5,,2,", ",7,2,",
-                           "0x5,7,2,", "5.0,7,2,", "5,7,2\n,"};
+    const char* slots[] = {"5,7,x,", "5, 7,2,", "+5,7,2,",  "5,7,99999999999,", "5,7,2",
+                           "5,,2,",  ",7,2,",   "0x5,7,2,", "5.0,7,2,",         "5,7,2\n,"};
     for (const char* slot : slots) {
         PlantFile(std::string(50, '\0') + slot);
         EXPECT_EQ(GlobalHelper::LoadLevelRecord(1), kDefaultLevelRecord) << slot;

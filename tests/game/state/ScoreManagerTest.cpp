@@ -101,8 +101,8 @@ TEST_F(ScoreKeeping, TheBestListGrowsToTheWorldsTheGameHas) {
         int worldMax, gameWorlds;  // stored "WorldMax", the game's highest world index
         std::size_t expected;
     };
-    for (auto c : {Case{25, 30, 26}, Case{10, 30, 20}, Case{25, 2, 20}, Case{2000000000, 40, 41},
-                   Case{INT_MAX, 0, 20}}) {
+    for (auto c :
+         {Case{25, 30, 26}, Case{10, 30, 20}, Case{25, 2, 20}, Case{2000000000, 40, 41}, Case{INT_MAX, 0, 20}}) {
         engine::Engine::Reset();
         ResetGameState();
         Settings::SetInt("WorldMax", c.worldMax);

@@ -162,8 +162,9 @@ TEST(UnixTimeSeconds, IsExactWholeSeconds) {
     // Single precision would round the first two to multiples of 128 seconds; the last is past 2038.
     for (auto c : {Case{1700000063900, 1700000063}, Case{1700000001000, 1700000001}, Case{0, 0},
                    Case{4102444800500, 4102444800}}) {
-        engine::platform::Clock::SetSource(
-            [ms = c.millis] { return system_clock::time_point(duration_cast<system_clock::duration>(milliseconds(ms))); });
+        engine::platform::Clock::SetSource([ms = c.millis] {
+            return system_clock::time_point(duration_cast<system_clock::duration>(milliseconds(ms)));
+        });
         EXPECT_EQ(GlobalHelper::UnixTimeSeconds(), c.expected) << c.millis;
     }
     engine::platform::Clock::SetSource({});

@@ -16,7 +16,6 @@ namespace {
 
 class Sounds : public StateTest {
 protected:
-
     // A started manager on an object with its two sources, every used slot holding a one-second clip named after
     // the slot, as a scene would set it up.
     SoundManager& MakeManager(int musicMode = 2) {
@@ -77,7 +76,8 @@ TEST_F(Sounds, APlayPastTheCapSoundsOnlyWhenItIgnoresTheLimit) {
         std::vector<float> volumes;  // of the play after twelve held ones
         int held;
     };
-    for (const auto& c : {Case{false, true, {}, 12}, Case{true, true, {1.0f / 13}, 13}, Case{true, false, {1.0f}, 13}}) {
+    for (const auto& c :
+         {Case{false, true, {}, 12}, Case{true, true, {1.0f / 13}, 13}, Case{true, false, {1.0f}, 13}}) {
         engine::Engine::Reset();
         SoundManager::ResetStatics();
         auto& m = MakeManager();
@@ -148,9 +148,9 @@ TEST_F(Sounds, TheStoredSwitchIsReadWhenTheManagerWakes) {
         int state;
         bool refused;
     };
-    for (const auto& c : {Case{nullptr, 0, 0, false}, Case{"int", 0, 0, false}, Case{"int", -1, -1, false},
-                          Case{"int", 1, 1, false}, Case{"int", 5, 0, true}, Case{"int", -2, 0, true},
-                          Case{"text", 0, 0, true}}) {
+    for (const auto& c :
+         {Case{nullptr, 0, 0, false}, Case{"int", 0, 0, false}, Case{"int", -1, -1, false}, Case{"int", 1, 1, false},
+          Case{"int", 5, 0, true}, Case{"int", -2, 0, true}, Case{"text", 0, 0, true}}) {
         engine::Engine::Reset();
         SoundManager::ResetStatics();
         Settings::DeleteAll();

@@ -35,8 +35,10 @@ TEST_F(PerLanguageAssets, ImagesShowTheirLanguagesRecordOrTheDefault) {
         GameLanguage language;
         const char* sprite;
     };
-    for (auto [language, sprite] : {Case{GameLanguage::DE, "Title/DE"}, {GameLanguage::FR, ""},  // even empty
-                                    {GameLanguage::KO, "Title/EN"}, {GameLanguage::DE, "Title/DE"}}) {
+    for (auto [language, sprite] : {Case{GameLanguage::DE, "Title/DE"},
+                                    {GameLanguage::FR, ""},  // even empty
+                                    {GameLanguage::KO, "Title/EN"},
+                                    {GameLanguage::DE, "Title/DE"}}) {
         i18n.SetLanguage(language);
         EXPECT_EQ(image.sprite, sprite) << Velmar::GameLanguageName(language);
     }

@@ -21,14 +21,18 @@ public:
         for (int i = 0; i < 3; ++i) {
             const char* old = std::getenv(kNames[i]);
             saved_.emplace_back(kNames[i], old ? std::optional<std::string>(old) : std::nullopt);
-            if (values[i]) ::setenv(kNames[i], values[i], 1);
-            else ::unsetenv(kNames[i]);
+            if (values[i])
+                ::setenv(kNames[i], values[i], 1);
+            else
+                ::unsetenv(kNames[i]);
         }
     }
     ~ScopedLocale() {
         for (auto& [name, value] : saved_) {
-            if (value) ::setenv(name, value->c_str(), 1);
-            else ::unsetenv(name);
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
         }
     }
     ScopedLocale(const ScopedLocale&) = delete;

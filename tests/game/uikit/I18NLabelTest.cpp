@@ -115,8 +115,8 @@ TEST_F(TranslatedLabels, LetterStylesCaseTheTranslation) {
         int style;
         const char* shown;
     };
-    for (auto [style, shown] : {Case{0, "Επιτυχία!"}, {1, "ΕΠΙΤΥΧΊΑ!"}, {2, "επιτυχία!"}, {3, "Επιτυχία!"},
-                                {-1, "Επιτυχία!"}}) {
+    for (auto [style, shown] :
+         {Case{0, "Επιτυχία!"}, {1, "ΕΠΙΤΥΧΊΑ!"}, {2, "επιτυχία!"}, {3, "Επιτυχία!"}, {-1, "Επιτυχία!"}}) {
         auto& o = engine::CreateObject("Styled");
         o.SetActive(false);
         o.AddComponent<TextLabel>().text = "^success";

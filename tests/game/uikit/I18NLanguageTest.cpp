@@ -27,8 +27,10 @@ TEST_F(LanguageChoice, FirstStartFollowsTheSystemLanguageAndStoresIt) {
         const char* lang;
         GameLanguage chosen;
     };
-    for (auto [lang, chosen] : {Case{"de_DE.UTF-8", GameLanguage::DE}, {"zh_TW.UTF-8", GameLanguage::ZH_TW},
-                                {"ko_KR.UTF-8", GameLanguage::EN}, {"ru_RU.UTF-8", GameLanguage::EN},
+    for (auto [lang, chosen] : {Case{"de_DE.UTF-8", GameLanguage::DE},
+                                {"zh_TW.UTF-8", GameLanguage::ZH_TW},
+                                {"ko_KR.UTF-8", GameLanguage::EN},
+                                {"ru_RU.UTF-8", GameLanguage::EN},
                                 {"pl_PL", GameLanguage::PL}}) {
         E().Reset();
         Settings::ResetForTests();
@@ -108,10 +110,10 @@ TEST_F(LanguageChoice, ASwitchRaisesLanguageChangedAndFontChangedOnlyWithCustomF
     EXPECT_FALSE(i18n._currentFont);
 
     i18n._useCustomFonts = true;
-    i18n._langFonts = {{.lang = GameLanguage::DE, .font = "Fonts/first"},
-                       {.lang = GameLanguage::DE, .font = "Fonts/second"},
-                       {.lang = GameLanguage::ZH, .font = "Fonts/zh", .customFontSizeOffset = true,
-                        .fontSizeOffsetPercent = -15}};
+    i18n._langFonts = {
+        {.lang = GameLanguage::DE, .font = "Fonts/first"},
+        {.lang = GameLanguage::DE, .font = "Fonts/second"},
+        {.lang = GameLanguage::ZH, .font = "Fonts/zh", .customFontSizeOffset = true, .fontSizeOffsetPercent = -15}};
     std::string seenFont;
     I18N::FontChanged.Add([&](const I18NFonts* f) { seenFont = f ? f->font : "none"; });
     i18n.SetLanguage(GameLanguage::DE);
@@ -143,8 +145,8 @@ TEST_F(LanguageChoice, HandlersComeAndGoAtAnyTime) {
     Velmar::I18NEvent<int>::HandlerId second = 0;
     auto first = event.Add([&](int) {
         calls.push_back("first");
-        event.Remove(second);                                   // removed during the raise: not called
-        event.Add([&](int) { calls.push_back("late"); });       // added during it: next raise
+        event.Remove(second);                              // removed during the raise: not called
+        event.Add([&](int) { calls.push_back("late"); });  // added during it: next raise
     });
     second = event.Add([&](int) { calls.push_back("second"); });
     event.Raise(1);
@@ -190,9 +192,8 @@ TEST_F(InstanceLookup, FindsTheSceneComponentOnceAndReportsItsAbsenceOnce) {
 TEST_F(InstanceLookup, ANewSceneBringsANewInstanceThatKeepsTheChoice) {
     Velmar::TextResources::RegisterText(kResource, kFile);
     for (const char* name : {"First", "Second"})
-        E().RegisterScene(name, [](engine::Scene&) {
-            engine::CreateObject("I18N").AddComponent<I18N>()._languageFile = kResource;
-        });
+        E().RegisterScene(
+            name, [](engine::Scene&) { engine::CreateObject("I18N").AddComponent<I18N>()._languageFile = kResource; });
     int changes = 0;
     I18N::LanguageChanged.Add([&](GameLanguage) { ++changes; });  // class-wide: outlives the instances
 

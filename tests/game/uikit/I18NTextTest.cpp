@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "I18NFixture.h"
 #include "engine/core/Log.h"
 #include "game/uikit/I18N.h"
-#include "I18NFixture.h"
 
 using Velmar::GameLanguage;
 using Velmar::I18N;
@@ -35,16 +35,16 @@ TEST_F(GetText, LooksUpTheCurrentLanguageThenEnglish) {
     };
     const Case cases[] = {
         {"^hi", {}, "Ni hao"},
-        {"^en_only", {}, "Only English"},                       // empty ZH cell falls back
-        {"^none", {}, "Translation missing for ^none"},         // empty in both
+        {"^en_only", {}, "Only English"},                // empty ZH cell falls back
+        {"^none", {}, "Translation missing for ^none"},  // empty in both
         {"^unknown", {}, "Translation missing for ^unknown"},
         {"", {}, ""},
         {"^two_lines", {}, "yi\ner"},
         {"^count", {"3", "5"}, "5 zhong 3"},
-        {"^count", {}, "{1} zhong {0}"},                        // without parameters braces stay
-        {"^braces", {"x"}, "{0} is x"},                         // doubled braces with parameters
+        {"^count", {}, "{1} zhong {0}"},  // without parameters braces stay
+        {"^braces", {"x"}, "{0} is x"},   // doubled braces with parameters
         {"^braces", {}, "{{0}} is {0}"},
-        {"^count", {"{1}", "b"}, "b zhong {1}"},                // a parameter's braces are not read again
+        {"^count", {"{1}", "b"}, "b zhong {1}"},                        // a parameter's braces are not read again
         {"^unknown{0}", {"x"}, "Translation missing for ^unknown{0}"},  // the missing text is not formatted
     };
     for (const Case& c : cases) EXPECT_EQ(i18n.GetText(c.key, c.params), c.text) << c.key;
@@ -91,8 +91,7 @@ TEST_F(GetText, AnotherLanguagesTextIsReadWithoutSwitching) {
         I18N::LanguageOverride use(i18n, GameLanguage::FR);
         EXPECT_EQ(i18n.GetText("^hi"), "Salut");
         throw std::runtime_error("page failed");
-    } catch (const std::runtime_error&) {
-    }
+    } catch (const std::runtime_error&) {}
     EXPECT_EQ(i18n._gameLang, GameLanguage::EN);
     EXPECT_EQ(raised, 0);
 }

@@ -12,14 +12,38 @@ TEST(SystemLanguage, LocaleNamesMapToTheStartLanguage) {
         const char* name;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", "ZH"},  {"zh_SG", "ZH"},           {"zh", "ZH"},          {"zh_TW", "ZH_TW"},
-        {"zh_TW.UTF-8", "ZH_TW"}, {"zh_HK.UTF-8", "ZH_TW"}, {"zh_MO", "ZH_TW"},    {"zh-TW", "ZH_TW"},
-        {"fr_FR.UTF-8", "FR"},  {"fr_CA", "FR"},           {"de_AT.ISO-8859-1", "DE"}, {"de_DE@euro", "DE"},
-        {"el_GR.UTF-8", "GR"},  {"it_IT", "IT"},           {"ja_JP.UTF-8", "JP"}, {"pl_PL", "PL"},
-        {"pt_BR.UTF-8", "PT"},  {"es_MX", "ES"},           {"sv_SE.UTF-8", "SE"}, {"ko_KR.UTF-8", "EN"},
-        {"ru_RU.UTF-8", "EN"},  {"en_US.UTF-8", "EN"},     {"nl_NL", "EN"},       {"C", "EN"},
-        {"C.UTF-8", "EN"},      {"POSIX", "EN"},           {"", "EN"},            {"ZH_tw", "ZH_TW"},
-        {"zhx_TW", "EN"},       {"z", "EN"},               {"_TW", "EN"},         {"@", "EN"},
+        {"zh_CN.UTF-8", "ZH"},
+        {"zh_SG", "ZH"},
+        {"zh", "ZH"},
+        {"zh_TW", "ZH_TW"},
+        {"zh_TW.UTF-8", "ZH_TW"},
+        {"zh_HK.UTF-8", "ZH_TW"},
+        {"zh_MO", "ZH_TW"},
+        {"zh-TW", "ZH_TW"},
+        {"fr_FR.UTF-8", "FR"},
+        {"fr_CA", "FR"},
+        {"de_AT.ISO-8859-1", "DE"},
+        {"de_DE@euro", "DE"},
+        {"el_GR.UTF-8", "GR"},
+        {"it_IT", "IT"},
+        {"ja_JP.UTF-8", "JP"},
+        {"pl_PL", "PL"},
+        {"pt_BR.UTF-8", "PT"},
+        {"es_MX", "ES"},
+        {"sv_SE.UTF-8", "SE"},
+        {"ko_KR.UTF-8", "EN"},
+        {"ru_RU.UTF-8", "EN"},
+        {"en_US.UTF-8", "EN"},
+        {"nl_NL", "EN"},
+        {"C", "EN"},
+        {"C.UTF-8", "EN"},
+        {"POSIX", "EN"},
+        {"", "EN"},
+        {"ZH_tw", "ZH_TW"},
+        {"zhx_TW", "EN"},
+        {"z", "EN"},
+        {"_TW", "EN"},
+        {"@", "EN"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Velmar::LanguageNameForLocale(c.locale), c.name) << '"' << c.locale << '"';
@@ -35,11 +59,9 @@ TEST(SystemLanguage, TheLocaleComesFromLcAllThenLcMessagesThenLang) {
         const char* locale;
     };
     const Case cases[] = {
-        {"de_DE", "fr_FR", "ja_JP", "de_DE"},
-        {nullptr, "fr_FR", "ja_JP", "fr_FR"},
+        {"de_DE", "fr_FR", "ja_JP", "de_DE"}, {nullptr, "fr_FR", "ja_JP", "fr_FR"},
         {"", "fr_FR", "ja_JP", "fr_FR"},  // an empty variable counts as unset
-        {nullptr, nullptr, "ja_JP", "ja_JP"},
-        {"", "", "", ""},
+        {nullptr, nullptr, "ja_JP", "ja_JP"}, {"", "", "", ""},
         {nullptr, nullptr, nullptr, ""},
     };
     for (const Case& c : cases) {
