@@ -2,9 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr int kBusyRetries = 20;
+constexpr std::chrono::milliseconds kBusyPause{5};
+
+bool IsBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+}  // namespace
 
 SettingsFlusher::SettingsFlusher(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
 
@@ -52,7 +63,16 @@ void SettingsFlusher::Run() {
         lock.unlock();
         if (db) {
             int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            if (rc != SQLITE_OK && !warned) {
+            // A passive checkpoint answers busy while the game's own connection writes or checkpoints; that is
+            // not a failure, so it is tried again for a moment, and left to the next save after that (a
+            // checkpoint of the game's connection syncs the same log).
+            for (int retry = 0; IsBusy(rc) && retry < kBusyRetries; ++retry) {
+                std::this_thread::sleep_for(kBusyPause);
+                rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            if (IsBusy(rc)) {
+                // Quietly: the data is safe from a crash of the process, and the next save syncs it.
+            } else if (rc != SQLITE_OK && !warned) {
                 warned = true;
                 log::Warn("settings: syncing saves to {} failed: {}; the next save tries again", file_.string(),
                           sqlite3_errmsg(db));
