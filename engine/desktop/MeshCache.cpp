@@ -25,7 +25,11 @@ const VertexBuffer* MeshCache::Get(const Mesh& mesh, std::uint64_t frame) {
         normals = lit.Normals();
     }
     std::vector<MeshVertex> vertices(mesh.Vertices().size());
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = MeshVertex{mesh.Vertices()[i], normals[i]};
+    // A mesh without texture coordinates samples one corner of its texture: its colour, tinted.
+    const auto& uv = mesh.UV();
+    bool hasUv = uv.size() == vertices.size();
+    for (size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = MeshVertex{mesh.Vertices()[i], normals[i], hasUv ? uv[i] : glm::vec2(0.0f)};
     e.buffer = std::make_unique<VertexBuffer>(VertexBuffer::ForMeshes());
     e.buffer->SetVertices(std::span<const MeshVertex>(vertices), false);
     e.buffer->SetIndices(mesh.Triangles(), false);

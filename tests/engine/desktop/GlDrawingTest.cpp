@@ -141,6 +141,50 @@ TEST_F(GlDrawing, FlatLitMeshesTakeAmbientPlusDiffuseLight) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(GlDrawing, TexturedMeshesTintTheirTextureAtTheirCoordinatesPlusTheOffset) {
+    std::string error;
+    auto lit = FlatLitProgram::Build(&error);
+    ASSERT_TRUE(lit) << error;
+    // Two texels, red then green; the offset runs past the right edge and repeats.
+    const std::uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    auto texture = Texture::FromRgba(2, 1, texels, &error);
+    ASSERT_TRUE(texture) << error;
+    texture->SetRepeat(true);
+    VertexBuffer mesh = VertexBuffer::ForMeshes();
+    std::array<MeshVertex, 4> v{{{{-0.5f, -0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}},
+                                 {{0.5f, -0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}},
+                                 {{0.5f, 0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}},
+                                 {{-0.5f, 0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}}}};
+    const std::uint32_t idx[] = {0, 1, 2, 0, 2, 3};
+    mesh.SetVertices(std::span<const MeshVertex>(v), false);
+    mesh.SetIndices(idx, false);
+    DirectionalLight full{{0, 0, 1}, glm::vec3(0.0f), glm::vec3(1.0f)};
+    lit->SetCamera(glm::mat4(1.0f));
+    lit->SetModel(glm::mat4(1.0f));
+    lit->SetLight(full);
+    lit->SetColor({1, 1, 1, 1});
+    texture->Bind(0);
+    struct Case {
+        const char* what;
+        bool textured;
+        glm::vec2 offset;
+        glm::ivec4 expected;
+    };
+    for (auto c : {Case{"untextured: the colour", false, {0, 0}, {255, 255, 255, 255}},
+                   Case{"the left texel", true, {0, 0}, {255, 0, 0, 255}},
+                   Case{"shifted onto the right texel", true, {0.5f, 0}, {0, 255, 0, 255}},
+                   Case{"shifted a whole turn and a half", true, {1.5f, 0}, {0, 255, 0, 255}}}) {
+        SCOPED_TRACE(c.what);
+        glClear(GL_COLOR_BUFFER_BIT);
+        lit->SetTextured(c.textured);
+        lit->SetTextureOffset(c.offset);
+        mesh.Draw();
+        EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), c.expected))
+            << testing::PrintToString(Pixel(kWidth / 2, kHeight / 2));
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(GlDrawing, DrawRangeIsClampedToTheBuffer) {
     VertexBuffer buffer = VertexBuffer::ForUi();
     std::vector<UiVertex> quad;
