@@ -1,0 +1,84 @@
+#include "game/play/WaveGen.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Noise.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Camera.h"
+#include "engine/media/MeshFilter.h"
+#include "engine/media/MeshRenderer.h"
+#include "game/state/GlobalHelper.h"
+
+namespace {
+
+const engine::Camera* MainCamera() { return engine::Camera::Main(); }
+
+}  // namespace
+
+void WaveGen::Start() {
+    if (auto* filter = gameObject().GetComponent<engine::MeshFilter>()) mesh = filter->GetMesh();
+    if (auto* renderer = gameObject().GetComponent<engine::MeshRenderer>()) material = renderer->GetMaterial();
+    for (int axis : cameraAxes) {
+        if (axis < 0 || axis > 2) {
+            engine::log::Warn("wave '{}': camera axis {} is not 0, 1 or 2; the texture does not follow the camera",
+                              gameObject().Name(), axis);
+            followCameraMotion = false;
+            cameraAxes = {0, 2};
+            break;
+        }
+    }
+    if (const auto* camera = MainCamera()) lastCameraPosition = camera->transform().Position();
+}
+
+float WaveGen::WaveOffset(glm::vec3 v, float t) const {
+    return std::sin(t * waveSpeed + v.x + v.y + v.z) * waveHeight +
+           engine::PerlinNoise(v.x + noiseOffset, v.y + std::sin(0.1f * t)) * noiseHeight;
+}
+
+void WaveGen::Update() {
+    const auto* camera = MainCamera();
+    if (animate) {
+        if (waveHeight != 0.0f) MoveVertices(static_cast<float>(engine::Time::Now()));
+        if (scrollTexture && material) ScrollTexture();
+    }
+    if (camera) lastCameraPosition = camera->transform().Position();
+}
+
+void WaveGen::MoveVertices(float t) {
+    if (!mesh) return;
+    if (baseVertices.empty()) baseVertices = mesh->Vertices();
+    moved_.resize(baseVertices.size());
+    for (std::size_t i = 0; i < baseVertices.size(); ++i) {
+        glm::vec3 v = baseVertices[i];
+        moved_[i] = {v.x, v.y + WaveOffset(v, t), v.z};
+    }
+    mesh->SetVertices(moved_);
+    mesh->RecalculateNormals();
+}
+
+void WaveGen::ScrollTexture() {
+    glm::vec2 offset = material->GetTextureOffset(textureProperty);
+    const auto* camera = MainCamera();
+    if (followCameraMotion && camera) {
+        glm::vec3 d = camera->transform().Position() - lastCameraPosition;
+        glm::vec3 scale = transform().LocalScale();
+        for (int axis = 0; axis < 3; ++axis) d[axis] = scale[axis] != 0.0f ? d[axis] / scale[axis] : 0.0f;
+        offset.y -= d[cameraAxes[1]] * cameraFactor;
+        offset.x -= d[cameraAxes[0]] * cameraFactor;
+    }
+    offset += scrollSpeed * engine::Time::DeltaTime();
+    for (int axis = 0; axis < 2; ++axis)
+        if (wrapPeriod[axis] != 0.0f) offset[axis] = GlobalHelper::WrapToPeriod(offset[axis], wrapPeriod[axis], 0);
+    material->SetTextureOffset(textureProperty, offset);
+}
+
+void WaveGen::Reset() {
+    animate = false;
+    if (mesh && !baseVertices.empty()) {
+        mesh->SetVertices(baseVertices);
+        mesh->RecalculateNormals();
+    }
+}
