@@ -55,7 +55,7 @@ void WaveGen::MoveVertices(float t) {
         glm::vec3 v = baseVertices[i];
         moved_[i] = {v.x, v.y + WaveOffset(v, t), v.z};
     }
-    mesh->SetVertices(moved_);
+    mesh->SwapVertices(moved_);  // moved_ now holds last frame's list, to be overwritten next frame
     mesh->RecalculateNormals();
 }
 

@@ -10,11 +10,7 @@ public:
     engine::Ref<engine::SceneObject> homePanel;
     engine::Ref<engine::SceneObject> stage;
 
-    void Start() override { Follow(); }
-    void LateUpdate() override { Follow(); }
-
-private:
-    void Follow() {
+    void LateUpdate() override {
         auto* s = stage.Get();
         if (!s) return;
         auto* panel = homePanel.Get();
