@@ -30,7 +30,10 @@ void WaveGen::Start() {
             break;
         }
     }
-    if (const auto* camera = MainCamera()) lastCameraPosition = camera->transform().Position();
+    if (const auto* camera = MainCamera()) {
+        lastCameraPosition = camera->transform().Position();
+        cameraKnown_ = true;
+    }
 }
 
 float WaveGen::WaveOffset(glm::vec3 v, float t) const {
@@ -44,7 +47,10 @@ void WaveGen::Update() {
         if (waveHeight != 0.0f) MoveVertices(static_cast<float>(engine::Time::Now()));
         if (scrollTexture && material) ScrollTexture();
     }
-    if (camera) lastCameraPosition = camera->transform().Position();
+    if (camera) {
+        lastCameraPosition = camera->transform().Position();
+        cameraKnown_ = true;
+    }
 }
 
 void WaveGen::MoveVertices(float t) {
@@ -62,7 +68,7 @@ void WaveGen::MoveVertices(float t) {
 void WaveGen::ScrollTexture() {
     glm::vec2 offset = material->GetTextureOffset(textureProperty);
     const auto* camera = MainCamera();
-    if (followCameraMotion && camera) {
+    if (followCameraMotion && camera && cameraKnown_) {
         glm::vec3 d = camera->transform().Position() - lastCameraPosition;
         glm::vec3 scale = transform().LocalScale();
         for (int axis = 0; axis < 3; ++axis) d[axis] = scale[axis] != 0.0f ? d[axis] / scale[axis] : 0.0f;

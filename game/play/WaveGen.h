@@ -45,4 +45,5 @@ private:
     void MoveVertices(float t);
     void ScrollTexture();
     std::vector<glm::vec3> moved_;
+    bool cameraKnown_ = false;  // lastCameraPosition is a camera's: a camera that appears later moves nothing yet
 };

@@ -6,10 +6,12 @@
 
 #include "OffscreenGl.h"
 #include "engine/desktop/FlatLitProgram.h"
+#include "engine/desktop/MeshCache.h"
 #include "engine/desktop/ShaderProgram.h"
 #include "engine/desktop/Texture.h"
 #include "engine/desktop/UiProgram.h"
 #include "engine/desktop/VertexBuffer.h"
+#include "engine/media/MeshBuilder.h"
 
 namespace {
 
@@ -182,6 +184,27 @@ TEST_F(GlDrawing, TexturedMeshesTintTheirTextureAtTheirCoordinatesPlusTheOffset)
         EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), c.expected))
             << testing::PrintToString(Pixel(kWidth / 2, kHeight / 2));
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GlDrawing, AMeshEditedEveryFrameKeepsItsBufferAndAnInconsistentOneIsNotDrawn) {
+    MeshCache cache;
+    auto mesh = engine::MeshBuilder::Plane({2, 2}, 2, 2);
+    const VertexBuffer* first = cache.Get(*mesh, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.Get(*mesh, 2), first);
+    std::vector<glm::vec3> moved = mesh->Vertices();
+    for (auto& v : moved) v.y += 0.5f;
+    mesh->SwapVertices(moved);
+    EXPECT_EQ(cache.Get(*mesh, 3), first) << "an edit refills the same buffer";
+    EXPECT_EQ(first->VertexCount(), 9u);
+    auto bigger = engine::MeshBuilder::Plane({2, 2}, 4, 4);
+    *mesh = *bigger;
+    ASSERT_EQ(cache.Get(*mesh, 4), first);
+    EXPECT_EQ(first->VertexCount(), 25u);
+    EXPECT_EQ(first->IndexCount(), 96u);
+    mesh->SetTriangles({0, 1, 99});
+    EXPECT_EQ(cache.Get(*mesh, 5), nullptr);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

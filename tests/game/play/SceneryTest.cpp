@@ -142,6 +142,15 @@ TEST_F(Scenery, ACameraAxisOutsideTheVectorIsRefusedAndNoCameraSkipsTheCameraPar
     camera.transform().SetPosition({0, 0, 100});
     Frames(1, kDt);
     EXPECT_NEAR(wave.material->MainTextureOffset().y, 0.0f, 1e-6f);
+    // Following the camera, one that appears late starts from where it is found, not from the origin.
+    auto& late = Water(engine::MeshBuilder::Plane({4, 4}, 2, 2));
+    late.waveHeight = 0.0f;
+    late.scrollTexture = true;
+    engine::Destroy(&camera);
+    Frames(2, kDt);
+    Camera({50, 0, 50});
+    Frames(2, kDt);
+    EXPECT_EQ(late.material->MainTextureOffset(), glm::vec2(0.0f));
 }
 
 TEST_F(Scenery, ACloudDriftsAndComesBackPastTheStartByWhatItWentPast) {
