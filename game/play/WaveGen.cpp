@@ -1,6 +1,8 @@
 #include "game/play/WaveGen.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Noise.h"
@@ -53,13 +55,31 @@ void WaveGen::Update() {
     }
 }
 
+void WaveGen::IndexNoisePoints() {
+    std::map<std::pair<float, float>, std::uint32_t> index;
+    noisePoints_.clear();
+    noisePointOf_.resize(baseVertices.size());
+    for (std::size_t i = 0; i < baseVertices.size(); ++i) {
+        auto key = std::make_pair(baseVertices[i].x, baseVertices[i].y);
+        auto [it, added] = index.emplace(key, static_cast<std::uint32_t>(noisePoints_.size()));
+        if (added) noisePoints_.emplace_back(key.first, key.second);
+        noisePointOf_[i] = it->second;
+    }
+    noise_.resize(noisePoints_.size());
+}
+
 void WaveGen::MoveVertices(float t) {
     if (!mesh) return;
     if (baseVertices.empty()) baseVertices = mesh->Vertices();
+    if (noisePointOf_.size() != baseVertices.size()) IndexNoisePoints();
+    float drift = std::sin(0.1f * t);
+    for (std::size_t k = 0; k < noisePoints_.size(); ++k)
+        noise_[k] = engine::PerlinNoise(noisePoints_[k].x + noiseOffset, noisePoints_[k].y + drift) * noiseHeight;
     moved_.resize(baseVertices.size());
     for (std::size_t i = 0; i < baseVertices.size(); ++i) {
         glm::vec3 v = baseVertices[i];
-        moved_[i] = {v.x, v.y + WaveOffset(v, t), v.z};
+        float wave = std::sin(t * waveSpeed + v.x + v.y + v.z) * waveHeight;
+        moved_[i] = {v.x, v.y + wave + noise_[noisePointOf_[i]], v.z};
     }
     mesh->SwapVertices(moved_);  // moved_ now holds last frame's list, to be overwritten next frame
     mesh->RecalculateNormals();

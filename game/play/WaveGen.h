@@ -4,6 +4,7 @@
 // movement so the water seems to stay put under a moving camera. `waveHeight` 0 leaves the mesh alone; an axis
 // of `wrapPeriod` that is not 0 keeps the offset within one period.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ public:
 private:
     void MoveVertices(float t);
     void ScrollTexture();
+    void IndexNoisePoints();
+
     std::vector<glm::vec3> moved_;
+    // The noise depends only on a vertex's x and y, which a grid's vertices share by the row: it is drawn once a
+    // frame per distinct (x, y) of the base vertices.
+    std::vector<glm::vec2> noisePoints_;
+    std::vector<std::uint32_t> noisePointOf_;  // per base vertex
+    std::vector<float> noise_;                 // this frame's noise per point
     bool cameraKnown_ = false;  // lastCameraPosition is a camera's: a camera that appears later moves nothing yet
 };
