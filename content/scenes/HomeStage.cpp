@@ -180,11 +180,11 @@ void Wanderers(Node stage) {
     auto body = engine::MeshBuilder::Sphere(0.16f, 10, 6);
     auto wing = engine::MeshBuilder::Box({0.5f, 0.03f, 0.18f});
     for (int i = 0; i < 4; ++i) {
-        Node bird = stage.Child("Bird", {-4.0f + 2.5f * static_cast<float>(i), 4.0f + 0.5f * i, 8.0f + i});
+        Node bird = stage.Child("Bird", {-4.0f + 2.5f * static_cast<float>(i), 3.2f + 0.5f * i, 8.0f + i});
         Solid(bird.Child("Body").Scaled({0.8f, 0.7f, 1.3f}), body, kBird);
         for (float s : {-1.0f, 1.0f})
             Solid(bird.Child("Wing", {s * 0.28f, 0.03f, 0.0f}).Rotated({0.0f, 0.0f, s * 12.0f}), wing, kBird);
-        Wander(bird, {-10.0f, 3.0f, 5.0f}, {10.0f, 6.5f, 16.0f}, {1.0f, 0.3f, 1.0f}, 1.8f, 2.5f);
+        Wander(bird, {-10.0f, 2.8f, 6.0f}, {10.0f, 5.0f, 16.0f}, {1.0f, 0.3f, 1.0f}, 1.8f, 2.5f);
     }
 }
 

@@ -214,4 +214,22 @@ TEST_F(Scenery, OneBackgroundStarObjectIsKeptAcrossSceneLoads) {
     EXPECT_EQ(BgStarManager::Instance->gameObject().Name(), "BgStars");
 }
 
+TEST_F(Scenery, ADeadEntryInTheSharedListDoesNotSendANewStarObjectAway) {
+    auto& first = engine::CreateObject("Stars");
+    first.AddComponent<BgStarManager>();
+    auto& gone = engine::CreateObject("Sky");
+    GlobalHelper::sharedObjects.emplace_back(&gone);
+    engine::Destroy(&gone);
+    Frames(1);
+    auto& sky = engine::CreateObject("Sky");
+    sky.AddComponent<BgStarManager>();
+    Frames(1);
+    EXPECT_FALSE(sky.IsDestroyed());
+    EXPECT_EQ(sky.GetScene(), &E().KeptScene());
+    EXPECT_EQ(BgStarManager::Instance.Get(), first.GetComponent<BgStarManager>());
+    auto& copy = engine::CreateObject("Sky");
+    copy.AddComponent<BgStarManager>();
+    EXPECT_TRUE(copy.IsDestroyed()) << "a live kept object of its name is there now";
+}
+
 }  // namespace
