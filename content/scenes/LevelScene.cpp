@@ -94,7 +94,7 @@ engine::Template WorldCellTemplate() {
         cell.Label("Title", "", Place{{40, 0}, {520, 120}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
                    Text(56, kWhite, TextAnchor::MiddleLeft));
         cell.Label("Text", "", Place{{-150, 0}, {240, 120}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
-                   Text(52, kGold, TextAnchor::MiddleRight));
+                   Text(52, kWhite, TextAnchor::MiddleRight));
         cell.Image("Unlocked", Place{{-30, 0}, {96, 96}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, kWhite,
                    "Qarv/Images/Btn/Play")
             .Scaled(glm::vec3(0.0f));
