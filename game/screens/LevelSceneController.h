@@ -108,8 +108,8 @@ public:
     // Slides to the world list (0) or the level list (1); dropped while a slide runs.
     void SlideToPanel(int mode) override;
     bool LevelPagerMoving() const override;
-    // Draws the world list again where it was scrolled to.
-    void RefreshCurrentPanel();
+    // Draws the world list of the live screen again where it was scrolled to.
+    static void RefreshCurrentPanel();
     // A typed level number: not an integer does nothing; otherwise the level, clamped to 1 .. the highest level
     // reached (and the world's level count), is stored as the world's current level and play starts there.
     void OnLevelNumberEntered(const std::string& text);

@@ -149,6 +149,20 @@ TEST_F(LevelScene, WorldCellsShowTheirNameAndCurrentLevelAndTheArcadeWorldPlaysA
     ExpectRoundAt(11, 1);
 }
 
+TEST_F(LevelScene, ARefreshDrawsTheWorldListAgainWhereItWasScrolledTo) {
+    engine::Settings::SetInt("WorldMax", 11);
+    GlobalGameHelper::highestWorldIndex = 11;
+    Visit();
+    Pager(0).ScrollBy(450);
+    Frames(3);
+    GlobalHelper::SaveLevelRecord(5, 4, 4, 0, 1);
+    LevelSceneController::RefreshCurrentPanel();
+    Frames(3);
+    EXPECT_FLOAT_EQ(Pager(0).scrollPos, 450);
+    ASSERT_NE(Cell(0, 5), nullptr);
+    EXPECT_EQ(TextOf(Cell(0, 5)->gameObject(), "Text"), "05-04");
+}
+
 TEST_F(LevelScene, TheLevelListLocksEveryLevelPastTheHighestReached) {
     engine::Settings::SetInt("WorldMax", 3);
     GlobalHelper::SaveLevelRecord(1, 3, 5, 2, 1);
