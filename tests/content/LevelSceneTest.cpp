@@ -304,6 +304,27 @@ TEST_F(LevelScene, SlidesBetweenTheListsOnceHoweverOftenBackIsPressed) {
     EXPECT_EQ(E().ActiveScene().Name(), content::kMainScene);
 }
 
+TEST_F(LevelScene, TheBackKeyClosesTheOfferThenGoesBackToTheWorldsThenHome) {
+    engine::Settings::SetInt("WorldMax", 3);
+    Visit();
+    OpenWorld(2);
+    auto escape = [&] {
+        engine::ui::SimulatedInput::KeyPress(engine::Key::Escape);
+        Frames(2);
+    };
+    PressOn(At("CoinBar/BtnFreeCoins"));
+    ASSERT_TRUE(At("VideoOffer").ActiveSelf());
+    escape();
+    EXPECT_FALSE(At("VideoOffer").ActiveSelf());
+    EXPECT_EQ(Screen().currentPanel, 1);
+    escape();
+    EXPECT_EQ(Screen().currentPanel, 0);
+    Frames(40);
+    escape();
+    Frames(2);
+    EXPECT_EQ(E().ActiveScene().Name(), content::kMainScene);
+}
+
 TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndChangesNothing) {
     engine::Settings::SetInt(GlobalHelper::kCoinsKey, 42);
     Visit();
