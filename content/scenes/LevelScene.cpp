@@ -217,7 +217,9 @@ void BuildVideoOffer(Node canvas, LevelSceneController& screen) {
     Node close =
         CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 120}), InertButton(), kGrey, "^close", 48);
     close.Get<BtnManager>().backKey = true;
-    OnPress(close, [] { LevelSceneController::HideVideoButton(); });
+    OnPress(close, [] {
+        if (auto* s = LevelSceneController::Instance.Get()) s->HideVideoButton();
+    });
     screen.videoOfferPanel = &panel.Object();
     screen.videoOfferPages = {&page.Object()};
 }

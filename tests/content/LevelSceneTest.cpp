@@ -10,6 +10,7 @@
 #include "content/MainSceneFixture.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/platform/PlatformProfile.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -325,15 +326,16 @@ TEST_F(LevelScene, TheBackKeyClosesTheOfferThenGoesBackToTheWorldsThenHome) {
     EXPECT_EQ(E().ActiveScene().Name(), content::kMainScene);
 }
 
-TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndChangesNothing) {
+TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndAReadyOnePaysAndCloses) {
     engine::Settings::SetInt(GlobalHelper::kCoinsKey, 42);
     Visit();
     EXPECT_EQ(Screen().coinsText->text, "0042");
     engine::SceneObject& offer = At("VideoOffer");
     EXPECT_FALSE(offer.ActiveSelf());
+    const int reward = GlobalGameHelper::GetVideoRewardCoins();
     for (bool ready : {false, true}) {
         SCOPED_TRACE(ready);
-        // The development tools' profile counts a video as always ready.
+        // The development tools' profile counts a video as always ready, and pays it at once.
         engine::platform::PlatformProfile::Set(ready ? engine::platform::Platform::Editor
                                                      : engine::platform::Platform::Desktop);
         PressOn(At("CoinBar/BtnFreeCoins"));
@@ -342,12 +344,21 @@ TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndChangesNothing) {
         EXPECT_EQ(video.GetComponent<engine::ui::Button>()->Enabled(), ready);
         EXPECT_FLOAT_EQ(video.FindChild("Image")->GetComponent<engine::ui::Image>()->color.a, ready ? 1.0f : 0.25f);
         EXPECT_EQ(At("VideoOffer/Card/CoinsPage/NotReady").ActiveSelf(), !ready);
-        PressOn(video);  // no video service: nothing is paid
-        EXPECT_EQ(GlobalHelper::GetCoins(), 42);
-        PressOn(At("VideoOffer/Card/BtnClose"));
-        EXPECT_FALSE(offer.ActiveSelf());
+        PressOn(video);
+        Frames(2);
+        if (!ready) {
+            // The button takes no press: nothing is paid, and the offer stays until it is closed.
+            EXPECT_EQ(GlobalHelper::GetCoins(), 42);
+            EXPECT_EQ(Screen().coinsText->text, "0042");
+            ASSERT_TRUE(offer.ActiveSelf());
+            PressOn(At("VideoOffer/Card/BtnClose"));
+            EXPECT_FALSE(offer.ActiveSelf());
+        } else {
+            EXPECT_EQ(GlobalHelper::GetCoins(), 42 + reward);
+            EXPECT_EQ(Screen().coinsText->text, engine::text::Format("{0:D4}", 42 + reward));
+            EXPECT_FALSE(offer.ActiveSelf());
+        }
     }
-    EXPECT_EQ(Screen().coinsText->text, "0042");
 }
 
 }  // namespace
