@@ -37,13 +37,6 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o ? *o : *E().FindObject("Canvas");
     }
-    void PressOn(engine::SceneObject& object) {
-        glm::vec2 at = engine::ui::SimulatedInput::CenterOf(*object.GetComponent<engine::ui::RectTransform>());
-        engine::ui::SimulatedInput::Press(at);
-        Frames(1);
-        engine::ui::SimulatedInput::Release(at);
-        Frames(1);
-    }
     static std::string TextOf(engine::SceneObject& cell, const char* child) {
         return cell.FindChild(child)->GetComponent<engine::ui::TextLabel>()->text;
     }
