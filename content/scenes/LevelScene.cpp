@@ -134,7 +134,7 @@ ListParts BuildList(Node stage, const char* name, float restX, float pageHeight,
     viewport.Image("Backdrop", Place::Fill(), Rgb(0x000000, 0.0f));
     Node content = viewport.Ui("Content", Place{{0, 0}, {0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
     auto& pager = root.Add<TavikPanelMaker>();
-    pager.panelRoot = &root.Object();
+    pager.panelRoot = &viewport.Object();  // drags begin on the cells, not on the list's buttons
     pager.frontContent = &content.Object();
     pager.viewHeight = kViewHeight;
     pager.cellHeight = pageHeight;
