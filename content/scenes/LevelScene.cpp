@@ -205,7 +205,8 @@ void BuildCoinBar(Node canvas, LevelSceneController& screen) {
 
 void BuildVideoOffer(Node canvas, LevelSceneController& screen) {
     Node panel = canvas.Image("VideoOffer", Place::Fill(), kDim);
-    Node card = panel.Image("Card", Place::At({0, 0}, {860, 820}), kCard);
+    // Opaque, so the lists under it do not show through.
+    Node card = panel.Image("Card", Place::At({0, 0}, {860, 820}), Rgb(0x263046));
     card.Label("Title", "^free_coins", Place::Top({0, -40}, {800, 120}), Text(80, kGold));
     Node page = card.Ui("CoinsPage", Place::Fill());
     page.Label("Text", "^video_coins", Place::Top({0, -180}, {780, 130}), Text(48)).Get<Velmar::I18NText>()._params = {
