@@ -239,6 +239,8 @@ TEST_F(LevelScene, ATypedLevelNumberIsClampedToTheReachedLevelsAndStartsThere) {
         GlobalHelper::SaveLevelRecord(2, 1, c.highest, 4, 1);
         Visit();
         OpenWorld(2);
+        // The list lays out the level after the highest reached, at least 30 and never beyond the cap of 100.
+        EXPECT_EQ(Pager(1).itemCount, c.highest == 150 ? 100 : 30);
         Screen().OnLevelNumberEntered(c.typed);
         Frames(3);
         if (c.level == 0) {
