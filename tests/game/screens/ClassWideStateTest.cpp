@@ -13,6 +13,7 @@
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetRaceHooks.h"
 #include "game/net/TavikP2PNet.h"
+#include "game/play/BgStarManager.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
@@ -47,6 +48,7 @@ const StaticsEntry kStatics[] = {
     {"PlayerController", &AtInitialValues<PlayerController>},
     {"GamePacker", &AtInitialValues<Qarv::GamePacker>},
     {"GameSmashCoinCnf", &AtInitialValues<Qarv::GameSmashCoinCnf>},
+    {"BgStarManager", &AtInitialValues<BgStarManager>},
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
     {"BtnManager", &AtInitialValues<BtnManager>},
@@ -182,6 +184,7 @@ protected:
         engine::CreateObject("RunnerConfig").AddComponent<Qarv::GameSmashCoinCnf>();
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
+        engine::CreateObject("Stars").AddComponent<BgStarManager>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
