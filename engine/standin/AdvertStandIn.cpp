@@ -180,45 +180,35 @@ void AdvertStandIn::SyncBanner() {
 
 // --- interstitial and rewarded video ---
 
-void AdvertStandIn::FetchInterstitial() {
-    if (interstitialReady_ || interstitialFetching_) return;
-    interstitialFetching_ = true;
-    After(times_.fetchSeconds, [this] {
-        interstitialFetching_ = false;
-        interstitialReady_ = true;
+void AdvertStandIn::Fetch(Supply& supply, AdListener slot) {
+    if (supply.ready || supply.fetching) return;
+    supply.fetching = true;
+    After(times_.fetchSeconds, [this, &supply, slot] {
+        supply.fetching = false;
+        supply.ready = true;
         Report(AdListener::Network, "available");
-        Report(AdListener::Interstitial, "available");
+        Report(slot, "available");
     });
 }
+
+void AdvertStandIn::Show(Supply& supply, AdListener slot, Card card, float seconds) {
+    if (!supply.ready || shown_ != Card::None) {
+        Report(slot, "failed");
+        return;
+    }
+    supply.ready = false;
+    OpenCard(card, seconds);
+}
+
+void AdvertStandIn::FetchInterstitial() { Fetch(interstitial_, AdListener::Interstitial); }
 
 void AdvertStandIn::ShowInterstitial() {
-    if (!interstitialReady_ || shown_ != Card::None) {
-        Report(AdListener::Interstitial, "failed");
-        return;
-    }
-    interstitialReady_ = false;
-    OpenCard(Card::Interstitial, times_.interstitialSeconds);
+    Show(interstitial_, AdListener::Interstitial, Card::Interstitial, times_.interstitialSeconds);
 }
 
-void AdvertStandIn::FetchRewardedVideo() {
-    if (rewardedReady_ || rewardedFetching_) return;
-    rewardedFetching_ = true;
-    After(times_.fetchSeconds, [this] {
-        rewardedFetching_ = false;
-        rewardedReady_ = true;
-        Report(AdListener::Network, "available");
-        Report(AdListener::Rewarded, "available");
-    });
-}
+void AdvertStandIn::FetchRewardedVideo() { Fetch(rewarded_, AdListener::Rewarded); }
 
-void AdvertStandIn::ShowRewardedVideo() {
-    if (!rewardedReady_ || shown_ != Card::None) {
-        Report(AdListener::Rewarded, "failed");
-        return;
-    }
-    rewardedReady_ = false;
-    OpenCard(Card::Rewarded, times_.videoSeconds);
-}
+void AdvertStandIn::ShowRewardedVideo() { Show(rewarded_, AdListener::Rewarded, Card::Rewarded, times_.videoSeconds); }
 
 bool AdvertStandIn::SkipVideo() {
     if (shown_ != Card::Rewarded) return false;

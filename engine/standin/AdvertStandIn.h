@@ -51,10 +51,10 @@ public:
     void HideBanner() override;
     void DestroyBanner() override;
     void FetchInterstitial() override;
-    bool IsInterstitialAvailable() override { return interstitialReady_; }
+    bool IsInterstitialAvailable() override { return interstitial_.ready; }
     void ShowInterstitial() override;
     void FetchRewardedVideo() override;
-    bool IsRewardedVideoAvailable() override { return rewardedReady_; }
+    bool IsRewardedVideoAvailable() override { return rewarded_.ready; }
     void ShowRewardedVideo() override;
 
     // Advances the timers by `seconds` and delivers the queued events. The cards' host calls it every frame.
@@ -74,8 +74,15 @@ private:
         std::function<void()> fire;
     };
     enum class Card { None, Rewarded, Interstitial };
+    // One kind of full-screen advert: fetched once, ready until shown.
+    struct Supply {
+        bool ready = false;
+        bool fetching = false;
+    };
 
     void Report(platform::AdListener slot, std::string event);
+    void Fetch(Supply& supply, platform::AdListener slot);
+    void Show(Supply& supply, platform::AdListener slot, Card card, float seconds);
     void After(float seconds, std::function<void()> fire);
     SceneObject& EnsureHost();
     void OpenCard(Card card, float seconds);
@@ -94,8 +101,7 @@ private:
     float cardLeft_ = 0.0f;
     int cardSerial_ = 0;
     bool started_ = false;
-    bool interstitialReady_ = false, interstitialFetching_ = false;
-    bool rewardedReady_ = false, rewardedFetching_ = false;
+    Supply interstitial_, rewarded_;
     bool bannerLoaded_ = false, bannerLoading_ = false, bannerWanted_ = false, bannerDestroyed_ = false;
     std::string bannerPosition_ = "bottom";
 };
