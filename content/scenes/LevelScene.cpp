@@ -94,7 +94,7 @@ engine::Template WorldCellTemplate() {
         cell.Label("Title", "", Place{{40, 0}, {520, 120}, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}},
                    Text(56, kWhite, TextAnchor::MiddleLeft));
         cell.Label("Text", "", Place{{-150, 0}, {240, 120}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}},
-                   Text(52, kGold, TextAnchor::MiddleRight));
+                   Text(52, kWhite, TextAnchor::MiddleRight));
         cell.Image("Unlocked", Place{{-30, 0}, {96, 96}, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}}, kWhite,
                    "Qarv/Images/Btn/Play")
             .Scaled(glm::vec3(0.0f));
@@ -217,7 +217,9 @@ void BuildVideoOffer(Node canvas, LevelSceneController& screen) {
     Node close =
         CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 120}), InertButton(), kGrey, "^close", 48);
     close.Get<BtnManager>().backKey = true;
-    OnPress(close, [] { LevelSceneController::HideVideoButton(); });
+    OnPress(close, [] {
+        if (auto* s = LevelSceneController::Instance.Get()) s->HideVideoButton();
+    });
     screen.videoOfferPanel = &panel.Object();
     screen.videoOfferPages = {&page.Object()};
 }

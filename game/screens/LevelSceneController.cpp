@@ -307,8 +307,7 @@ void LevelSceneController::ShowVideoButton(int page) {
 }
 
 void LevelSceneController::HideVideoButton() {
-    if (LevelSceneController* self = Instance.Get())
-        if (auto* offer = self->videoOfferPanel.Get()) offer->SetActive(false);
+    if (auto* offer = videoOfferPanel.Get()) offer->SetActive(false);
 }
 
 bool LevelSceneController::HasLevelList(int world) const {

@@ -108,17 +108,18 @@ public:
     // Slides to the world list (0) or the level list (1); dropped while a slide runs.
     void SlideToPanel(int mode) override;
     bool LevelPagerMoving() const override;
-    // Draws the world list again where it was scrolled to.
-    void RefreshCurrentPanel();
+    // Draws the world list of the live screen again where it was scrolled to.
+    static void RefreshCurrentPanel();
     // A typed level number: not an integer does nothing; otherwise the level, clamped to 1 .. the highest level
     // reached (and the world's level count), is stored as the world's current level and play starts there.
     void OnLevelNumberEntered(const std::string& text);
     // Changes the coins by n (negative spends) and shows the total as "{0:D4}".
-    void ChangeCoins(int n);
+    void ChangeCoins(int n) override;
     // Shows the video offer with page `page` alone; page 0's video button only when a video is ready, and its
     // "NotReady" line (when the page has one) when none is.
     void ShowVideoButton(int page);
-    static void HideVideoButton();
+    // Takes the video offer away (after its video paid, or by its close button).
+    void HideVideoButton() override;
     // False for an arcade world; true otherwise and without a world list.
     bool HasLevelList(int world) const;
 

@@ -10,6 +10,7 @@
 #include "content/MainSceneFixture.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/platform/PlatformProfile.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -147,6 +148,20 @@ TEST_F(LevelScene, WorldCellsShowTheirNameAndCurrentLevelAndTheArcadeWorldPlaysA
     PressOn(arcade->gameObject());
     EXPECT_EQ(engine::Settings::GetInt("World", -1), 11);
     ExpectRoundAt(11, 1);
+}
+
+TEST_F(LevelScene, ARefreshDrawsTheWorldListAgainWhereItWasScrolledTo) {
+    engine::Settings::SetInt("WorldMax", 11);
+    GlobalGameHelper::highestWorldIndex = 11;
+    Visit();
+    Pager(0).ScrollBy(450);
+    Frames(3);
+    GlobalHelper::SaveLevelRecord(5, 4, 4, 0, 1);
+    LevelSceneController::RefreshCurrentPanel();
+    Frames(3);
+    EXPECT_FLOAT_EQ(Pager(0).scrollPos, 450);
+    ASSERT_NE(Cell(0, 5), nullptr);
+    EXPECT_EQ(TextOf(Cell(0, 5)->gameObject(), "Text"), "05-04");
 }
 
 TEST_F(LevelScene, TheLevelListLocksEveryLevelPastTheHighestReached) {
@@ -290,15 +305,37 @@ TEST_F(LevelScene, SlidesBetweenTheListsOnceHoweverOftenBackIsPressed) {
     EXPECT_EQ(E().ActiveScene().Name(), content::kMainScene);
 }
 
-TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndChangesNothing) {
+TEST_F(LevelScene, TheBackKeyClosesTheOfferThenGoesBackToTheWorldsThenHome) {
+    engine::Settings::SetInt("WorldMax", 3);
+    Visit();
+    OpenWorld(2);
+    auto escape = [&] {
+        engine::ui::SimulatedInput::KeyPress(engine::Key::Escape);
+        Frames(2);
+    };
+    PressOn(At("CoinBar/BtnFreeCoins"));
+    ASSERT_TRUE(At("VideoOffer").ActiveSelf());
+    escape();
+    EXPECT_FALSE(At("VideoOffer").ActiveSelf());
+    EXPECT_EQ(Screen().currentPanel, 1);
+    escape();
+    EXPECT_EQ(Screen().currentPanel, 0);
+    Frames(40);
+    escape();
+    Frames(2);
+    EXPECT_EQ(E().ActiveScene().Name(), content::kMainScene);
+}
+
+TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndAReadyOnePaysAndCloses) {
     engine::Settings::SetInt(GlobalHelper::kCoinsKey, 42);
     Visit();
     EXPECT_EQ(Screen().coinsText->text, "0042");
     engine::SceneObject& offer = At("VideoOffer");
     EXPECT_FALSE(offer.ActiveSelf());
+    const int reward = GlobalGameHelper::GetVideoRewardCoins();
     for (bool ready : {false, true}) {
         SCOPED_TRACE(ready);
-        // The development tools' profile counts a video as always ready.
+        // The development tools' profile counts a video as always ready, and pays it at once.
         engine::platform::PlatformProfile::Set(ready ? engine::platform::Platform::Editor
                                                      : engine::platform::Platform::Desktop);
         PressOn(At("CoinBar/BtnFreeCoins"));
@@ -307,12 +344,21 @@ TEST_F(LevelScene, TheVideoOfferSaysWhenNoVideoIsReadyAndChangesNothing) {
         EXPECT_EQ(video.GetComponent<engine::ui::Button>()->Enabled(), ready);
         EXPECT_FLOAT_EQ(video.FindChild("Image")->GetComponent<engine::ui::Image>()->color.a, ready ? 1.0f : 0.25f);
         EXPECT_EQ(At("VideoOffer/Card/CoinsPage/NotReady").ActiveSelf(), !ready);
-        PressOn(video);  // no video service: nothing is paid
-        EXPECT_EQ(GlobalHelper::GetCoins(), 42);
-        PressOn(At("VideoOffer/Card/BtnClose"));
-        EXPECT_FALSE(offer.ActiveSelf());
+        PressOn(video);
+        Frames(2);
+        if (!ready) {
+            // The button takes no press: nothing is paid, and the offer stays until it is closed.
+            EXPECT_EQ(GlobalHelper::GetCoins(), 42);
+            EXPECT_EQ(Screen().coinsText->text, "0042");
+            ASSERT_TRUE(offer.ActiveSelf());
+            PressOn(At("VideoOffer/Card/BtnClose"));
+            EXPECT_FALSE(offer.ActiveSelf());
+        } else {
+            EXPECT_EQ(GlobalHelper::GetCoins(), 42 + reward);
+            EXPECT_EQ(Screen().coinsText->text, engine::text::Format("{0:D4}", 42 + reward));
+            EXPECT_FALSE(offer.ActiveSelf());
+        }
     }
-    EXPECT_EQ(Screen().coinsText->text, "0042");
 }
 
 }  // namespace
