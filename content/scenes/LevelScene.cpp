@@ -134,7 +134,7 @@ ListParts BuildList(Node stage, const char* name, float restX, float pageHeight,
     viewport.Image("Backdrop", Place::Fill(), Rgb(0x000000, 0.0f));
     Node content = viewport.Ui("Content", Place{{0, 0}, {0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
     auto& pager = root.Add<TavikPanelMaker>();
-    pager.panelRoot = &root.Object();
+    pager.panelRoot = &viewport.Object();  // drags begin on the cells, not on the list's buttons
     pager.frontContent = &content.Object();
     pager.viewHeight = kViewHeight;
     pager.cellHeight = pageHeight;
@@ -205,7 +205,8 @@ void BuildCoinBar(Node canvas, LevelSceneController& screen) {
 
 void BuildVideoOffer(Node canvas, LevelSceneController& screen) {
     Node panel = canvas.Image("VideoOffer", Place::Fill(), kDim);
-    Node card = panel.Image("Card", Place::At({0, 0}, {860, 820}), kCard);
+    // Opaque, so the lists under it do not show through.
+    Node card = panel.Image("Card", Place::At({0, 0}, {860, 820}), Rgb(0x263046));
     card.Label("Title", "^free_coins", Place::Top({0, -40}, {800, 120}), Text(80, kGold));
     Node page = card.Ui("CoinsPage", Place::Fill());
     page.Label("Text", "^video_coins", Place::Top({0, -180}, {780, 130}), Text(48)).Get<Velmar::I18NText>()._params = {

@@ -231,7 +231,8 @@ void LevelSceneController::SlideToPanel(int mode) {
 
 void LevelSceneController::SlidePager(int index, bool target) {
     TavikPanelMaker* pager = Pager(index);
-    engine::SceneObject* root = pager ? (pager->panelRoot ? pager->panelRoot.Get() : &pager->gameObject()) : nullptr;
+    // The list slides as a whole: the object that carries it, its viewport and cells with it.
+    engine::SceneObject* root = pager ? &pager->gameObject() : nullptr;
     engine::SceneObject* companion = index < static_cast<int>(pagerCompanions.size())
                                          ? pagerCompanions[static_cast<std::size_t>(index)].Get()
                                          : nullptr;

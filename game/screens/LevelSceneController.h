@@ -86,8 +86,9 @@ public:
     // "Unlocked" (an image), a level cell "Text" and "Locked"; "Unlocked" and "Locked" at scale zero.
     engine::Template worldButtonTemplate;
     engine::Template levelButtonTemplate;
-    std::vector<glm::vec4> buttonColors;                            // cell tints by row; none: the templates' own
-    std::vector<engine::Ref<TavikPanelMaker>> pagers;               // 0 the world list, 1 the level list
+    std::vector<glm::vec4> buttonColors;  // cell tints by row; none: the templates' own
+    // 0 the world list, 1 the level list; each slides with the object that carries it.
+    std::vector<engine::Ref<TavikPanelMaker>> pagers;
     std::vector<engine::Ref<engine::SceneObject>> pagerCompanions;  // slide with their pager
     engine::Ref<engine::SceneObject> videoOfferPanel;
     std::vector<engine::Ref<engine::SceneObject>> videoOfferPages;  // page 0 holds "VideoBtn" with "Image"

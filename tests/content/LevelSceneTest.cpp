@@ -37,13 +37,6 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o ? *o : *E().FindObject("Canvas");
     }
-    void PressOn(engine::SceneObject& object) {
-        glm::vec2 at = engine::ui::SimulatedInput::CenterOf(*object.GetComponent<engine::ui::RectTransform>());
-        engine::ui::SimulatedInput::Press(at);
-        Frames(1);
-        engine::ui::SimulatedInput::Release(at);
-        Frames(1);
-    }
     static std::string TextOf(engine::SceneObject& cell, const char* child) {
         return cell.FindChild(child)->GetComponent<engine::ui::TextLabel>()->text;
     }
@@ -246,6 +239,8 @@ TEST_F(LevelScene, ATypedLevelNumberIsClampedToTheReachedLevelsAndStartsThere) {
         GlobalHelper::SaveLevelRecord(2, 1, c.highest, 4, 1);
         Visit();
         OpenWorld(2);
+        // The list lays out the level after the highest reached, at least 30 and never beyond the cap of 100.
+        EXPECT_EQ(Pager(1).itemCount, c.highest == 150 ? 100 : 30);
         Screen().OnLevelNumberEntered(c.typed);
         Frames(3);
         if (c.level == 0) {

@@ -37,13 +37,6 @@ protected:
             if (b->buttonArg == value && !b->gameObject().IsDestroyed()) return &b->gameObject();
         return nullptr;
     }
-    void Press(ScriptPoint p) {
-        glm::vec2 at{static_cast<float>(p.x), static_cast<float>(engine::Screen::Height() - p.y)};
-        engine::ui::SimulatedInput::Press(at);
-        Frames(1);
-        engine::ui::SimulatedInput::Release(at);
-        Frames(1);
-    }
 };
 
 TEST_F(LevelChoiceRun, HomeLevelsWorldOneLevelThreeStartsThatLevel) {
@@ -58,7 +51,7 @@ TEST_F(LevelChoiceRun, HomeLevelsWorldOneLevelThreeStartsThatLevel) {
     ASSERT_NE(Cell(0, 1), nullptr);
     ScriptPoint world1 = ButtonAt(*Cell(0, 1));
     ScriptPoint home = ButtonAt(At("Stage/WorldPagerHeader/BtnHome"));
-    Press(world1);
+    PressOn(*Cell(0, 1));
     Frames(40);
     ASSERT_NE(Cell(1, 3), nullptr);
     ScriptPoint level3 = ButtonAt(*Cell(1, 3));
