@@ -14,6 +14,7 @@
 #include "game/screens/IconController.h"
 #include "game/screens/SpriteFade.h"
 #include "game/state/GlobalHelper.h"
+#include "game/state/StateFixture.h"
 #include "game/uikit/PanelFixture.h"
 #include "game/uikit/TavikPanelMaker.h"
 
@@ -174,16 +175,8 @@ TEST_F(IconPreview, WithoutNumbersOrAnAnimatorNothingChanges) {
 
 namespace {
 
-class Fades : public EngineTest {
+class Fades : public StateTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ResetClassWideState();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        ResetClassWideState();
-    }
     // An inactive object: add its pictures and its fade, then switch it on.
     engine::SceneObject& Object() {
         auto& o = engine::CreateObject("Faded");
