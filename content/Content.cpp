@@ -4,6 +4,7 @@
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/StickerScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/LoadScreen.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterIntroScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
     if (!e.HasScene(kLevelScene)) RegisterLevelScene();
+    if (!e.HasScene(kStickerScene)) RegisterStickerScene();
 }
 
 std::string FirstScene() { return kIntroScene; }

@@ -151,6 +151,8 @@ void BuildHolder(engine::SceneObject& root) {
 
 }  // namespace
 
+void BuildStickFigure(engine::SceneObject& root, int id) { BuildFigure(root, id); }
+
 void RegisterStickTemplates() {
     engine::Templates::Register(kStickHolderTemplate, BuildHolder);
     for (int id = 0; id < kStickFigureCount; ++id)

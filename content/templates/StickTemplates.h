@@ -3,11 +3,18 @@
 // runner's physics block. Each figure is built from procedural meshes: a body (with the figure's animator), a
 // head and, for most, an accessory, in colours and shapes that differ from figure to figure, standing on its
 // origin about 1.2 units tall and facing +z.
+namespace engine {
+class SceneObject;
+}
+
 namespace content {
 
 inline constexpr const char* kStickHolderTemplate = "Qarv/Prefabs/StickHolder";
 inline constexpr int kStickFigureCount = 30;
 
 void RegisterStickTemplates();
+// Builds figure `id` under `root` as the stick templates do; ids past the playable figures keep the same family
+// of shapes and colours.
+void BuildStickFigure(engine::SceneObject& root, int id);
 
 }  // namespace content

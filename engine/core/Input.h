@@ -9,7 +9,30 @@
 
 namespace engine {
 
-enum class Key { Unknown, Escape, Return, Backspace, Space, Tab, Left, Right, Up, Down, F11 };
+enum class Key {
+    Unknown,
+    Escape,
+    Return,
+    Backspace,
+    Space,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    F11,
+    // The digits of the top row and of the keypad alike.
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

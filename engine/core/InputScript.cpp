@@ -23,9 +23,13 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 std::optional<Key> KeyNamed(std::string_view w) {
     static const std::pair<std::string_view, Key> names[] = {
-        {"escape", Key::Escape}, {"return", Key::Return}, {"backspace", Key::Backspace}, {"space", Key::Space},
-        {"tab", Key::Tab},       {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
-        {"down", Key::Down},     {"f11", Key::F11}};
+        {"escape", Key::Escape}, {"return", Key::Return}, {"backspace", Key::Backspace},
+        {"space", Key::Space},   {"tab", Key::Tab},       {"left", Key::Left},
+        {"right", Key::Right},   {"up", Key::Up},         {"down", Key::Down},
+        {"f11", Key::F11},       {"0", Key::Digit0},      {"1", Key::Digit1},
+        {"2", Key::Digit2},      {"3", Key::Digit3},      {"4", Key::Digit4},
+        {"5", Key::Digit5},      {"6", Key::Digit6},      {"7", Key::Digit7},
+        {"8", Key::Digit8},      {"9", Key::Digit9}};
     for (auto& [n, k] : names)
         if (n == w) return k;
     return std::nullopt;

@@ -41,7 +41,11 @@ TouchRoute SdlTouchRoute() {
 }
 
 engine::Key MapSdlKey(SDL_Keycode key) {
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (key - SDLK_0));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (key - SDLK_KP_1));
     switch (key) {
+        case SDLK_KP_0: return Key::Digit0;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;  // the platform's back key
         case SDLK_RETURN:

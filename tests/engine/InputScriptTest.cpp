@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/InputScript.h"
 
 using namespace engine;
@@ -13,6 +15,20 @@ TEST(InputScript, ParsesEveryActionAndSortsByTime) {
     EXPECT_EQ((*s)[1].kind, ScriptedInput::Kind::Tap);
     EXPECT_FLOAT_EQ((*s)[1].y, 20.0f);
     EXPECT_EQ((*s)[2].text, "hello world");
+}
+
+TEST(InputScript, NamesEveryKeyTheGameReads) {
+    struct Case {
+        const char* name;
+        Key key;
+    };
+    for (auto [name, key] : {Case{"escape", Key::Escape}, Case{"f11", Key::F11}, Case{"0", Key::Digit0},
+                             Case{"2", Key::Digit2}, Case{"9", Key::Digit9}}) {
+        auto s = ParseInputScript(std::string("1 key ") + name, nullptr);
+        ASSERT_TRUE(s) << name;
+        EXPECT_EQ((*s)[0].key, key) << name;
+    }
+    EXPECT_FALSE(ParseInputScript("1 key 10", nullptr));
 }
 
 TEST(InputScript, TextIsEverythingAfterTheActionEvenWhenAnEarlierWordHoldsIt) {

@@ -164,6 +164,10 @@ TEST(InputMapping, SdlEventsBecomeEngineInputWithBottomLeftPixels) {
         {"up", KeyEvent(SDL_KEYDOWN, SDLK_UP), kPlain, KeyIn(Type::KeyDown, Key::Up)},
         {"down", KeyEvent(SDL_KEYUP, SDLK_DOWN), kPlain, KeyIn(Type::KeyUp, Key::Down)},
         {"F11", KeyEvent(SDL_KEYDOWN, SDLK_F11), kPlain, KeyIn(Type::KeyDown, Key::F11)},
+        {"the digit 2", KeyEvent(SDL_KEYDOWN, SDLK_2), kPlain, KeyIn(Type::KeyDown, Key::Digit2)},
+        {"the digits' ends", KeyEvent(SDL_KEYUP, SDLK_9), kPlain, KeyIn(Type::KeyUp, Key::Digit9)},
+        {"keypad 2 is the digit 2", KeyEvent(SDL_KEYDOWN, SDLK_KP_2), kPlain, KeyIn(Type::KeyDown, Key::Digit2)},
+        {"keypad 0 is the digit 0", KeyEvent(SDL_KEYDOWN, SDLK_KP_0), kPlain, KeyIn(Type::KeyDown, Key::Digit0)},
         {"a held key's repeats are not new presses", KeyEvent(SDL_KEYDOWN, SDLK_ESCAPE, 1), kPlain, std::nullopt},
         {"keys the game does not read", KeyEvent(SDL_KEYDOWN, SDLK_a), kPlain, std::nullopt},
         // Text and the rest.
