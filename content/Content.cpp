@@ -5,6 +5,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/GlyphFont.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
 #include "content/templates/RingMeshes.h"
@@ -14,6 +15,17 @@
 #include "engine/core/Log.h"
 
 namespace content {
+namespace {
+
+SceneOptions& Options() {
+    static SceneOptions options;
+    return options;
+}
+
+}  // namespace
+
+const SceneOptions& CurrentSceneOptions() { return Options(); }
+void SetSceneOptions(SceneOptions options) { Options() = options; }
 
 void RegisterAll() {
     auto& e = engine::Engine::Get();
@@ -28,6 +40,7 @@ void RegisterAll() {
     RegisterLoadScreen();
     RegisterStickTemplates();
     RegisterEffectTemplates();
+    RegisterGlyphFont();
     // Media before the templates that use them: segments look their meshes and materials up when built.
     RegisterRingMeshes();
     RegisterColorMaterials();

@@ -1,9 +1,12 @@
 #include "content/scenes/GameManagers.h"
 
+#include "content/Content.h"
 #include "content/SceneBuilder.h"
 #include "content/templates/GameSounds.h"
+#include "engine/ui/TextLabel.h"
 #include "game/play/SoundManagerRoundSounds.h"
 #include "game/screens/BackKey.h"
+#include "game/state/FpsManager.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -35,6 +38,15 @@ const TavikLanguageStrings kGameNames[] = {
 };
 
 }  // namespace
+
+void AddFrameRateLabel(Node canvas) {
+    Node label = canvas.Label("FrameRate", "", Place::Corner({0, 0}, {24, 16}, {320, 64}),
+                              {40, Rgb(0xFFFFFF, 0.85f), engine::ui::TextAnchor::MiddleLeft});
+    label.Get<engine::ui::TextLabel>().raycastTarget = false;
+    auto& fps = label.Add<QarvPlugin::FpsManager>();
+    fps.running = CurrentSceneOptions().showFrameRate;
+    fps.label = &label.Get<engine::ui::TextLabel>();
+}
 
 void AddGameManagers() {
     Root("GlobalHelper").Add<GlobalHelper>();
