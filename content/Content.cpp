@@ -8,6 +8,7 @@
 #include "content/templates/GlyphFont.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
+#include "content/templates/MessageWindow.h"
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
@@ -38,6 +39,7 @@ void RegisterAll() {
     RegisterTranslations();
     RegisterLoadScreenImage();
     RegisterLoadScreen();
+    RegisterMessageWindow();
     RegisterStickTemplates();
     RegisterEffectTemplates();
     RegisterGlyphFont();

@@ -5,6 +5,7 @@
 #include "content/templates/GameSounds.h"
 #include "engine/ui/TextLabel.h"
 #include "game/play/SoundManagerRoundSounds.h"
+#include "game/screens/AdRewardTable.h"
 #include "game/screens/BackKey.h"
 #include "game/state/FpsManager.h"
 #include "game/state/GlobalGameHelper.h"
@@ -49,7 +50,10 @@ void AddFrameRateLabel(Node canvas) {
 }
 
 void AddGameManagers() {
-    Root("GlobalHelper").Add<GlobalHelper>();
+    // The reward table goes with the helper's object: a later scene's copy of both is removed before it starts.
+    auto helperRoot = Root("GlobalHelper");
+    helperRoot.Add<GlobalHelper>();
+    helperRoot.Add<AdRewardTable>();
     auto& helper = Root("GlobalGameHelper").Add<GlobalGameHelper>();
     helper.themeColors.assign(std::begin(kThemeColors), std::end(kThemeColors));
     auto& config = Root("TavikGlobalConfig").Add<TavikGlobalConfig>();
