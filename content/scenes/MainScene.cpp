@@ -30,6 +30,7 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
 #include "game/uikit/ImageEffectMath.h"
@@ -102,6 +103,7 @@ Stage BuildStage() {
         rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera").Add<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kCameraSize;
+    camera.gameObject().AddComponent<ScreenShot>();
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
     Node glyphs =
         Node(camera.gameObject()).Child("RemainingGlyphs", kRemainingGlyphsPlace).Rotated(kRemainingGlyphsTilt);

@@ -28,6 +28,7 @@
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/state/TavikGlobalManager.h"
@@ -40,6 +41,7 @@ void ResetClassWideState() {
     TavikGlobalConfig::ResetStatics();
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();
+    ScreenShot::ResetStatics();
     SoundManager::ResetStatics();
     Velmar::SetGameLanguageSource(nullptr);
     AdRewards::Set(nullptr);

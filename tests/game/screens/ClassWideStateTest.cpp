@@ -20,6 +20,7 @@
 #include "game/screens/GiftPanel.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
 
@@ -42,6 +43,7 @@ const StaticsEntry kStatics[] = {
     {"TavikGlobalConfig", &AtInitialValues<TavikGlobalConfig>},
     {"TavikGlobalManager", &AtInitialValues<TavikGlobalManager>},
     {"ScoreManager", &AtInitialValues<ScoreManager>},
+    {"ScreenShot", &AtInitialValues<ScreenShot>},
     {"SoundManager", &AtInitialValues<SoundManager>},
     {"I18N", &AtInitialValues<Velmar::I18N>},
     {"PlayerController", &AtInitialValues<PlayerController>},
@@ -187,6 +189,9 @@ protected:
         net::NetRaceHooks::Set(&raceHooks);
         AdRewards::Set(&rewards);
         GiftPanel::Set(&gifts);
+        engine::CreateObject("Shot").AddComponent<ScreenShot>();
+        GlobalHelper::screenshotRequest = 0;  // a capture that never comes stays under way
+        Frames(2);
     }
     SilentWindow window;
     IdleRaceHooks raceHooks;
