@@ -6,6 +6,7 @@
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GlyphFont.h"
+#include "content/templates/VipCanvas.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
 #include "content/templates/MessageWindow.h"
@@ -43,6 +44,7 @@ void RegisterAll() {
     RegisterStickTemplates();
     RegisterEffectTemplates();
     RegisterGlyphFont();
+    RegisterVipCanvas();
     // Media before the templates that use them: segments look their meshes and materials up when built.
     RegisterRingMeshes();
     RegisterColorMaterials();

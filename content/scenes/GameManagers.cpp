@@ -3,6 +3,8 @@
 #include "content/Content.h"
 #include "content/SceneBuilder.h"
 #include "content/templates/GameSounds.h"
+#include "content/templates/VipCanvas.h"
+#include "engine/core/Template.h"
 #include "engine/ui/TextLabel.h"
 #include "game/play/SoundManagerRoundSounds.h"
 #include "game/screens/AdRewardTable.h"
@@ -66,6 +68,7 @@ void AddGameManagers() {
     Root("BackKey").Add<BackKey>();
     AddSoundManager(Root("SoundManager").Object());
     Qarv::SoundManagerRoundSounds::Install();
+    engine::Templates::Instantiate(kVipCanvasTemplate);
 }
 
 }  // namespace content

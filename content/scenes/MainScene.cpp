@@ -30,6 +30,7 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/screens/VipController.h"
 #include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
@@ -172,6 +173,12 @@ void BuildHome(Node panel, PlayerController& pc) {
         {"BtnLeaderboard", "^leaderboard", {.buttonId = AsInt(MainSceneButton::Leaderboards)}},
         {"BtnSettings", "^settings", {.buttonId = AsInt(MainSceneButton::Overlay)}},
     };
+    // The gift panel opens from the top-left corner.
+    Node gifts = panel.Image("BtnGifts", Place::Corner({0, 1}, {30, -30}, {150, 150}), kOrange);
+    gifts.Add<engine::ui::Button>();
+    gifts.Add<QarvVip::VipBtn>().action = QarvVip::VipBtn::kOpenPanel;
+    gifts.Image("Image", Place::Fill(20), kWhite, "Qarv/Images/Btn/Gift").Get<engine::ui::Image>().raycastTarget =
+        false;
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, bar[i].name, Place::Bottom({(i + 1) * 216.0f - 432.0f, 120.0f}, {190, 150}),
                       bar[i].numbers, kInk, bar[i].caption, 28);

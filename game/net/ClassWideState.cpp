@@ -23,6 +23,7 @@
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/screens/VipController.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
@@ -57,6 +58,7 @@ void ResetClassWideState() {
     Qarv::RoundPanels::Set(nullptr);
     // game/screens
     MainController::ResetStatics();
+    QarvVip::VipController::ResetStatics();
     BtnManager::ResetStatics();
     BackKey::ResetStatics();
     ButtonServices::Reset();

@@ -11,6 +11,8 @@
 #include "content/scenes/IntroScene.h"
 #include "engine/ui/Button.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/VipController.h"
+#include "game/state/GlobalHelper.h"
 #include "support/LayoutFaults.h"
 
 namespace {
@@ -103,6 +105,9 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     // A player far enough in to be offered the level help and a character: both buttons hop on the result.
     engine::Settings::SetInt(GlobalHelper::kPlayTimesKey, 10);
     engine::Settings::SetInt(GlobalHelper::kCoinsKey, 1000);
+    // ... who has taken this week's gift already: the play button starts a round, not the gift panel.
+    engine::Settings::SetString(QarvVip::VipController::kLastVipGiftKey,
+                                std::to_string(GlobalHelper::UnixTimeSeconds()));
     Boot();
     Click("HomePanel/BtnPlay");
     Seconds(0.5f);

@@ -18,6 +18,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
 #include "game/screens/GiftPanel.h"
+#include "game/screens/VipController.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/ScreenShot.h"
@@ -51,6 +52,7 @@ const StaticsEntry kStatics[] = {
     {"GameSmashCoinCnf", &AtInitialValues<Qarv::GameSmashCoinCnf>},
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
+    {"VipController", &AtInitialValues<QarvVip::VipController>},
     {"BtnManager", &AtInitialValues<BtnManager>},
     {"BackKey", &AtInitialValues<BackKey>},
     {"ButtonServices", &AtInitialValues<ButtonServices>},
@@ -184,6 +186,7 @@ protected:
         engine::CreateObject("RunnerConfig").AddComponent<Qarv::GameSmashCoinCnf>();
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
+        engine::CreateObject("Gifts").AddComponent<QarvVip::VipController>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
