@@ -1,0 +1,88 @@
+// The real binary on two days of the device's clock: the second day's start offers the daily gift on the gift
+// panel, a claim pays it once, and what was paid is still there at the next start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#ifdef TAVIK_HAS_DESKTOP
+#include "CapturedPicture.h"
+#endif
+#include "engine/store/Settings.h"
+#include "support/RunTavik.h"
+#include "support/TempDir.h"
+
+namespace {
+
+int StoredInt(const std::filesystem::path& file, const char* key) {
+    engine::Settings::ResetForTests();
+    EXPECT_TRUE(engine::Settings::Open(file));
+    int value = engine::Settings::GetInt(key, -1);
+    engine::Settings::ResetForTests();
+    return value;
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(GiftRun, TheSecondDayOffersTheDailyGiftAndAClaimPaysOnce) {
+    TempDir data;
+    // The gift button in the home menu's corner, then the daily claim, pressed twice.
+    auto script = data / "claim.txt";
+    std::ofstream(script) << "1.0 tap 75 75\n2.0 tap 270 525\n2.5 tap 270 525\n";
+    auto run = [&](const char* clock, bool claim) {
+        return RunTavik("--headless --scene MainScene --frames 200 --fixed-dt 0.016667 --clock " + std::string(clock) +
+                        " --data-dir " + data.Path().string() + (claim ? " --input " + script.string() : ""));
+    };
+    RunResult first = run("2026-03-09T21:00:00", false);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(first.Has("login days in a row: 0")) << first.output;
+
+    RunResult second = run("2026-03-10T09:00:00", true);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_TRUE(second.Has("login days in a row: 1")) << second.output;
+    EXPECT_EQ(Count(second.output, "daily gift claimed: day 1 in a row, 5 coins"), 1) << second.output;
+    EXPECT_EQ(StoredInt(data / "settings.db", "COINS"), 5);
+    EXPECT_EQ(StoredInt(data / "settings.db", "lastFreeGiftTime"), 20260310);
+
+    // Later the same day: the count stays, the gift is not offered again and the coins are kept.
+    RunResult third = run("2026-03-10T18:00:00", true);
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_TRUE(third.Has("login days in a row: 1")) << third.output;
+    EXPECT_FALSE(third.Has("daily gift claimed")) << third.output;
+    EXPECT_EQ(StoredInt(data / "settings.db", "COINS"), 5);
+}
+
+#ifdef TAVIK_HAS_DESKTOP
+// The gift panel as a player sees it on the second day, offscreen at 540 x 960: the green daily claim button with
+// its amount under the day slots, and the coin total of the panel.
+TEST(GiftRun, TheGiftPanelIsDrawnWithItsDailyClaim) {
+    TempDir data;
+    auto script = data / "open.txt";
+    std::ofstream(script) << "1.0 tap 75 75\n";
+    ASSERT_EQ(RunTavik("--headless --scene MainScene --frames 30 --clock 2026-03-09T21:00:00 --data-dir " +
+                       data.Path().string())
+                  .exitCode,
+              0);
+    auto picture = data / "panel.png";
+    RunResult r =
+        RunWindowed("--scene MainScene --frames 100 --fixed-dt 0.016667 --clock 2026-03-10T09:00:00 --input " +
+                    script.string() + " --capture 95:" + picture.string() + " --data-dir " + data.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    CapturedPicture panel(picture);
+    ASSERT_TRUE(panel.IsValid()) << IMG_GetError();
+    int green = 0;
+    for (int y = 495; y < 555; ++y)
+        for (int x = 120; x < 420; ++x) {
+            glm::ivec4 c = panel.At(x, panel.Height() - 1 - y);
+            green += std::abs(c.r - 0x2F) < 12 && std::abs(c.g - 0xBF) < 12 && std::abs(c.b - 0x71) < 12;
+        }
+    EXPECT_GT(green, 300 * 60 / 2);  // most of the button, around its caption and amount
+}
+#endif
+
+}  // namespace
