@@ -6,13 +6,14 @@
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GlyphFont.h"
-#include "content/templates/VipCanvas.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
 #include "content/templates/MessageWindow.h"
+#include "content/templates/RatePopups.h"
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
+#include "content/templates/VipCanvas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -45,6 +46,7 @@ void RegisterAll() {
     RegisterEffectTemplates();
     RegisterGlyphFont();
     RegisterVipCanvas();
+    RegisterRatePopups();
     // Media before the templates that use them: segments look their meshes and materials up when built.
     RegisterRingMeshes();
     RegisterColorMaterials();

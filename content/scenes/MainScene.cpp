@@ -10,6 +10,7 @@
 #include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GlyphFont.h"
+#include "content/templates/RatePopups.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/screens/RatePopAd.h"
 #include "game/screens/VipController.h"
 #include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
@@ -48,6 +50,7 @@ constexpr glm::vec2 kReference{1080, 1920};
 using namespace menu;  // the menus' colours
 
 constexpr int kGiftCheckPlays = 5;
+constexpr const char* kMoreGamesUrl = "https://tavik.example/more-games";
 // The camera and the lane are the runner course's (SmashCoinTuning). The lane rides on the camera rig, so it
 // is under the runner however far it goes; its top is the floor the rings and the figure stand on.
 constexpr float kCameraSize = kSmashCoinTuning.cameraSize;
@@ -463,6 +466,24 @@ void BuildMainScene(engine::Scene&) {
         else
             engine::log::Error("main scene: no back button {}", path);
     }
+    // The pop-ups after a round go over every panel: the rating from the fourth round on, up to three times ten
+    // rounds apart until the player follows it; the page of more games once a run from the eighth round on.
+    auto& rate = canvas.Ui("RatePopAd", Place::Fill()).Add<Qarv::RatePopAd>();
+    rate.configs = {
+        {.id = "rate",
+         .popPrefab = kRatePopupTemplate,
+         .isStoreRate = true,
+         .popTriggerTotal = 3,
+         .popTriggerFrom = 3,
+         .popTriggerFps = 10},
+        {.id = "more_games",
+         .popPrefab = kMoreGamesPopupTemplate,
+         .urls = {kMoreGamesUrl},
+         .popTriggerTotal = 1,
+         .popTriggerFrom = 7,
+         .popTriggerFps = 0,
+         .popDaily = true},
+    };
     AddFrameRateLabel(canvas);
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
     Root("MainSceneController").Add<MainSceneController>();

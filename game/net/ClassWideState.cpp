@@ -20,6 +20,7 @@
 #include "game/screens/LevelSceneController.h"
 #include "game/screens/LoadSceneManager.h"
 #include "game/screens/MainController.h"
+#include "game/screens/RatePopAd.h"
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
@@ -59,6 +60,7 @@ void ResetClassWideState() {
     // game/screens
     MainController::ResetStatics();
     QarvVip::VipController::ResetStatics();
+    Qarv::RatePopAd::ResetStatics();
     BtnManager::ResetStatics();
     BackKey::ResetStatics();
     ButtonServices::Reset();

@@ -11,6 +11,7 @@
 #include "content/scenes/IntroScene.h"
 #include "engine/ui/Button.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/RatePopAd.h"
 #include "game/screens/VipController.h"
 #include "game/state/GlobalHelper.h"
 #include "support/LayoutFaults.h"
@@ -108,6 +109,9 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     // ... who has taken this week's gift already: the play button starts a round, not the gift panel.
     engine::Settings::SetString(QarvVip::VipController::kLastVipGiftKey,
                                 std::to_string(GlobalHelper::UnixTimeSeconds()));
+    // ... and has answered the rate-us pop-ups.
+    for (const char* id : {"rate", "more_games"})
+        engine::Settings::SetString(std::string(Qarv::RatePopAd::kKeyPrefix) + id, "0,0,-1,");
     Boot();
     Click("HomePanel/BtnPlay");
     Seconds(0.5f);

@@ -18,6 +18,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
 #include "game/screens/GiftPanel.h"
+#include "game/screens/RatePopAd.h"
 #include "game/screens/VipController.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
@@ -53,6 +54,7 @@ const StaticsEntry kStatics[] = {
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
     {"VipController", &AtInitialValues<QarvVip::VipController>},
+    {"RatePopAd", &AtInitialValues<Qarv::RatePopAd>},
     {"BtnManager", &AtInitialValues<BtnManager>},
     {"BackKey", &AtInitialValues<BackKey>},
     {"ButtonServices", &AtInitialValues<ButtonServices>},
@@ -187,6 +189,8 @@ protected:
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
         engine::CreateObject("Gifts").AddComponent<QarvVip::VipController>();
+        engine::CreateObject("RatePopAd").AddComponent<Qarv::RatePopAd>().configs = {{.id = "t", .popDaily = true}};
+        Qarv::RatePopAd::CheckRatePopups();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
