@@ -83,6 +83,33 @@ TEST(GiftRun, TheGiftPanelIsDrawnWithItsDailyClaim) {
         }
     EXPECT_GT(green, 300 * 60 / 2);  // most of the button, around its caption and amount
 }
+
+// After a lost round of a player with five rounds played, the rate pop-up stands over the result card.
+TEST(GiftRun, TheRatePopUpIsDrawnOverTheResult) {
+    TempDir data;
+    ASSERT_EQ(RunTavik("--headless --scene MainScene --frames 10 --data-dir " + data.Path().string()).exitCode, 0);
+    engine::Settings::ResetForTests();
+    ASSERT_TRUE(engine::Settings::Open(data / "settings.db"));
+    engine::Settings::SetInt("playTimes", 5);
+    engine::Settings::Save();
+    engine::Settings::ResetForTests();
+    auto picture = data / "rate.png";
+    RunResult r = RunWindowed(
+        "--scene MainScene --frames 660 --fixed-dt 0.016667 --input " +
+        (std::filesystem::path(__FILE__).parent_path() / "data" / "runner_loss_world0_level1.txt").string() +
+        " --capture 650:" + picture.string() + " --data-dir " + data.Path().string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(r.Has("rate-us pop-up rate shown")) << r.output;
+    CapturedPicture popup(picture);
+    ASSERT_TRUE(popup.IsValid()) << IMG_GetError();
+    int green = 0;
+    for (int y = 510; y < 570; ++y)
+        for (int x = 135; x < 405; ++x) {
+            glm::ivec4 c = popup.At(x, popup.Height() - 1 - y);
+            green += std::abs(c.r - 0x2F) < 14 && std::abs(c.g - 0xBF) < 14 && std::abs(c.b - 0x71) < 14;
+        }
+    EXPECT_GT(green, 270 * 60 / 2);  // the "Rate now" button, over the card
+}
 #endif
 
 }  // namespace
