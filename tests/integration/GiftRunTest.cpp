@@ -11,17 +11,10 @@
 #endif
 #include "engine/store/Settings.h"
 #include "support/RunTavik.h"
+#include "support/StoredSettings.h"
 #include "support/TempDir.h"
 
 namespace {
-
-int StoredInt(const std::filesystem::path& file, const char* key) {
-    engine::Settings::ResetForTests();
-    EXPECT_TRUE(engine::Settings::Open(file));
-    int value = engine::Settings::GetInt(key, -1);
-    engine::Settings::ResetForTests();
-    return value;
-}
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -75,12 +68,7 @@ TEST(GiftRun, TheGiftPanelIsDrawnWithItsDailyClaim) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     CapturedPicture panel(picture);
     ASSERT_TRUE(panel.IsValid()) << IMG_GetError();
-    int green = 0;
-    for (int y = 495; y < 555; ++y)
-        for (int x = 120; x < 420; ++x) {
-            glm::ivec4 c = panel.At(x, panel.Height() - 1 - y);
-            green += std::abs(c.r - 0x2F) < 12 && std::abs(c.g - 0xBF) < 12 && std::abs(c.b - 0x71) < 12;
-        }
+    int green = CountColour(panel, {120, 495}, {300, 60}, {0x2F, 0xBF, 0x71}, 11);
     EXPECT_GT(green, 300 * 60 / 2);  // most of the button, around its caption and amount
 }
 
@@ -102,12 +90,7 @@ TEST(GiftRun, TheRatePopUpIsDrawnOverTheResult) {
     ASSERT_TRUE(r.Has("rate-us pop-up rate shown")) << r.output;
     CapturedPicture popup(picture);
     ASSERT_TRUE(popup.IsValid()) << IMG_GetError();
-    int green = 0;
-    for (int y = 510; y < 570; ++y)
-        for (int x = 135; x < 405; ++x) {
-            glm::ivec4 c = popup.At(x, popup.Height() - 1 - y);
-            green += std::abs(c.r - 0x2F) < 14 && std::abs(c.g - 0xBF) < 14 && std::abs(c.b - 0x71) < 14;
-        }
+    int green = CountColour(popup, {135, 510}, {270, 60}, {0x2F, 0xBF, 0x71}, 13);
     EXPECT_GT(green, 270 * 60 / 2);  // the "Rate now" button, over the card
 }
 #endif

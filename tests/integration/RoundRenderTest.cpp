@@ -12,19 +12,6 @@
 
 namespace {
 
-// Pixels within `tolerance` of `colour` inside a rectangle given in pixels from the picture's top-left.
-int CountColour(const CapturedPicture& p, glm::ivec2 topLeft, glm::ivec2 size, glm::ivec3 colour, int tolerance) {
-    int n = 0;
-    for (int y = topLeft.y; y < topLeft.y + size.y; ++y)
-        for (int x = topLeft.x; x < topLeft.x + size.x; ++x) {
-            glm::ivec4 c = p.At(x, p.Height() - 1 - y);
-            if (std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
-                std::abs(c.b - colour.b) <= tolerance)
-                ++n;
-        }
-    return n;
-}
-
 int CountDifferent(const CapturedPicture& a, const CapturedPicture& b, glm::ivec2 topLeft, glm::ivec2 size) {
     int n = 0;
     for (int y = topLeft.y; y < topLeft.y + size.y; ++y)
