@@ -2,6 +2,7 @@
 
 #include "content/Translations.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/LevelScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
@@ -53,6 +54,7 @@ void RegisterAll() {
     RegisterRunnerTemplates();
     RegisterIntroScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
+    if (!e.HasScene(kLevelScene)) RegisterLevelScene();
 }
 
 std::string FirstScene() { return kIntroScene; }

@@ -7,6 +7,7 @@
 #include "content/Translations.h"
 #include "content/WorldList.h"
 #include "content/scenes/GameManagers.h"
+#include "content/scenes/HomeStage.h"
 #include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GlyphFont.h"
@@ -39,6 +40,7 @@
 #include "game/uikit/ImageEffectMath.h"
 #include "game/uikit/ImageRectMove.h"
 #include "game/uikit/SpriteShake.h"
+#include "game/uikit/TavikPanelMaker.h"
 
 namespace content {
 namespace {
@@ -62,8 +64,11 @@ constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
 // How long the result panel's scores and character button take to slide in.
 constexpr float kResultSlideSeconds = 0.45f;
-// Fourteen languages fit the list's viewport one above the other.
-constexpr float kLanguageRowHeight = 84.0f;
+// The language list pages five rows at a time; its viewport shows two pages and the top of the next row, which
+// tells the player there is more below.
+constexpr float kLanguageRowHeight = 120.0f;
+constexpr int kLanguagesPerPage = 5;
+constexpr float kLanguageViewHeight = 1250.0f;
 // The remaining points hang in front of the camera, between the top bar and the top of the result card: glyphs
 // 1.5 units high (a character is 1 high) whose row is at most 8 wide, tilted to show their depth.
 const glm::vec3 kRemainingGlyphsPlace{0.0f, 7.0f, 5.0f};
@@ -113,6 +118,7 @@ Stage BuildStage() {
         Node(camera.gameObject()).Child("RemainingGlyphs", kRemainingGlyphsPlace).Rotated(kRemainingGlyphsTilt);
     auto& remaining = AddGlyphFont(glyphs, kRemainingGlyphs, "0");
     remaining.baseScale = glm::vec3(kRemainingGlyphsScale);
+    camera.cullingMask &= ~(1u << kHomeLayer);  // the home scene has its own camera
 
     Node lane = rig.Child("Lane");
     Node ground = lane.Child("Ground", {0.0f, kFloorY - 0.1f, kLaneAhead});
@@ -141,7 +147,8 @@ Node CaptionButton(Node parent, const std::string& name, const Place& place, But
 }
 
 void BuildHome(Node panel, PlayerController& pc) {
-    pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
+    // The 3D home scene shows through the panel; the bar along the bottom takes the theme colour.
+    pc.backgroundImage = &panel.Image("Backdrop", Place::BottomBand(0, 260), Rgb(0x3D5A80)).Get<engine::ui::Image>();
     panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
     panel.Label("Tagline", "^tap_play_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
     CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = AsInt(MainSceneButton::Play)}, kGreen,
@@ -323,18 +330,36 @@ void BuildLanguageList(Node panel, MainController& mc) {
     panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {820, 1560}), kCard);
     card.Label("Title", "^language", Place::Top({0, -30}, {760, 110}), Text(64));
-    Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));
+    Node viewport = card.Ui("Viewport", Place::At({0, 5}, {720, kLanguageViewHeight}));
     viewport.Add<engine::ui::RectMask>();
-    mc.languageRows = &viewport.Ui("Content", Place::Fill()).Object();
+    // A clear backdrop, so a drag that begins between two rows still takes hold of the list.
+    viewport.Image("Backdrop", Place::Fill(), Rgb(0x000000, 0.0f));
+    Node content = viewport.Ui("Content", Place{{0, 0}, {0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
+    auto& list = viewport.Add<TavikPanelMaker>();
+    list.panelRoot = &viewport.Object();
+    list.frontContent = &content.Object();
+    list.itemsPerCell = kLanguagesPerPage;
+    list.cellHeight = kLanguageRowHeight * kLanguagesPerPage;
+    list.cellWidth = 720;
+    list.cellOffset = {0, 0};
+    list.inputEnabled = true;
+    // A page stands on its bottom edge; its rows hang from the first-row offset above it.
+    list.cellTemplate = engine::Template::Inline("LanguagePage", [](engine::SceneObject& root) {
+        root.AddComponent<engine::ui::RectTransform>().pivot = {0.5f, 0.0f};
+    });
+    mc.languageList = &list;
     CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}),
                   {.buttonId = AsInt(MainSceneButton::CloseLanguages)}, kGrey, "^close", 48);
     mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
         Node row(root);
-        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 76};
+        auto& rect = root.AddComponent<engine::ui::RectTransform>();
+        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect.pivot = {0.5f, 1.0f};
+        rect.sizeDelta = {640, kLanguageRowHeight - 16};
         row.Add<engine::ui::Image>().color = kBlue;
         row.Add<engine::ui::Button>();
         row.Add<BtnManager>();
-        row.Label("Text", "", Place::Fill(), Text(44));
+        row.Label("Text", "", Place::Fill(), Text(48));
     });
     mc.languageRowHeight = kLanguageRowHeight;
     mc.currentLanguageColor = kGold;
@@ -444,6 +469,7 @@ void BuildMainScene(engine::Scene&) {
     for (auto& panel : panels) mc.panels.emplace_back(&panel.Object());
     pc.overlayAnchor = &panels[MainController::kRoundLayerPanel].Ui("ModeOverlay", Place::Fill()).Object();
     BuildHome(panels[MainController::kHomePanel], pc);
+    BuildHomeStage(panels[MainController::kHomePanel].Object());
     BuildHud(panels[MainController::kHudPanel], pc);
     BuildContinueOffer(panels[MainController::kContinueOfferPanel], mc);
     BuildResult(panels[MainController::kResultPanel], mc);

@@ -5,6 +5,7 @@
 #include "game/net/NetRaceHooks.h"
 #include "game/net/TavikP2PNet.h"
 
+#include "game/play/BgStarManager.h"
 #include "game/play/GamePacker.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/PlayerController.h"
@@ -53,6 +54,7 @@ void ResetClassWideState() {
     PlayerController::ResetStatics();
     Qarv::GamePacker::ResetStatics();
     Qarv::GameSmashCoinCnf::ResetStatics();
+    BgStarManager::ResetStatics();
     Qarv::RoundServices::Reset();
     Qarv::RoundSounds::Set(nullptr);
     Qarv::VersusRace::Set(nullptr);

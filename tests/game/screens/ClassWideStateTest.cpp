@@ -13,6 +13,7 @@
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetRaceHooks.h"
 #include "game/net/TavikP2PNet.h"
+#include "game/play/BgStarManager.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
@@ -51,6 +52,7 @@ const StaticsEntry kStatics[] = {
     {"PlayerController", &AtInitialValues<PlayerController>},
     {"GamePacker", &AtInitialValues<Qarv::GamePacker>},
     {"GameSmashCoinCnf", &AtInitialValues<Qarv::GameSmashCoinCnf>},
+    {"BgStarManager", &AtInitialValues<BgStarManager>},
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
     {"VipController", &AtInitialValues<QarvVip::VipController>},
@@ -191,6 +193,7 @@ protected:
         engine::CreateObject("Gifts").AddComponent<QarvVip::VipController>();
         engine::CreateObject("RatePopAd").AddComponent<Qarv::RatePopAd>().configs = {{.id = "t", .popDaily = true}};
         Qarv::RatePopAd::CheckRatePopups();
+        engine::CreateObject("Stars").AddComponent<BgStarManager>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
