@@ -1,5 +1,7 @@
 #include "app/DriverOptions.h"
 
+#include <ctime>
+
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -53,8 +55,28 @@ const char* DriverUsage() {
            "                        on one machine need two ports)\n"
            "  --msaa auto|N         multisampling of the 3D scene in a window: N samples (0 is off); auto\n"
            "                        (the default) takes 4 on a graphics card and none on a software renderer\n"
+           "  --show-fps            show the frame rate in a corner of every scene\n"
+           "  --clock YYYY-MM-DDTHH:MM:SS\n"
+           "                        the device's local date and time at start (the clock runs on from there)\n"
            "  --help                this text\n";
 }
+
+namespace {
+
+// A local date and time as YYYY-MM-DDTHH:MM:SS; nullopt for any other text or a date that does not exist.
+std::optional<long long> ParseLocalTime(std::string_view text) {
+    std::string s(text);
+    std::tm tm{};
+    const char* end = strptime(s.c_str(), "%Y-%m-%dT%H:%M:%S", &tm);
+    if (!end || *end != '\0') return std::nullopt;
+    tm.tm_isdst = -1;
+    std::tm wanted = tm;
+    std::time_t t = std::mktime(&tm);
+    if (tm.tm_mday != wanted.tm_mday || tm.tm_mon != wanted.tm_mon) return std::nullopt;
+    return static_cast<long long>(t);
+}
+
+}  // namespace
 
 std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::string* error) {
     DriverOptions o;
@@ -142,6 +164,13 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto n = v ? ParseInt64(*v) : std::nullopt;
             if (!n || *n < 0 || *n > 16) return fail("--msaa takes auto or 0 to 16 samples");
             o.msaa = static_cast<int>(*n);
+        } else if (a == "--clock") {
+            auto v = value();
+            auto t = v ? ParseLocalTime(*v) : std::nullopt;
+            if (!t) return fail("--clock takes a local time YYYY-MM-DDTHH:MM:SS");
+            o.clockStart = *t;
+        } else if (a == "--show-fps") {
+            o.showFps = true;
         } else {
             return fail("unknown argument '" + std::string(a) + "'");
         }

@@ -1,6 +1,8 @@
 // The tavik executable: boots the engine, registers the game's content and runs the frame loop, either in a
 // desktop window or headless with a fixed time step (tests, CI).
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "app/AssetsBesideExecutable.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Clock.h"
 #include "engine/standin/LocalServices.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
@@ -41,6 +44,17 @@ int main(int argc, char** argv) {
     if (options->netPort > 0) netOverrides.localPort = options->netPort;
     net::SetNetOverrides(netOverrides);
 
+    if (options->clockStart) {
+        // The given local time at start, and the wall clock running on from there.
+        auto given = std::chrono::system_clock::from_time_t(static_cast<std::time_t>(*options->clockStart));
+        auto started = std::chrono::steady_clock::now();
+        engine::platform::Clock::SetSource([given, started] {
+            return given + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::steady_clock::now() - started);
+        });
+    }
+    content::SetSceneOptions({.showFrameRate = options->showFps});
+    if (!options->showFps) engine::log::Info("frame rate not shown; --show-fps shows it in a corner of every scene");
     content::RegisterAll();
     RegisterDesktopScenes();
     std::string first = options->scene.empty() ? content::FirstScene() : options->scene;

@@ -7,16 +7,30 @@
 #include "content/scenes/StickerScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/GlyphFont.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
 #include "content/templates/MessageWindow.h"
+#include "content/templates/RatePopups.h"
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
+#include "content/templates/VipCanvas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace content {
+namespace {
+
+SceneOptions& Options() {
+    static SceneOptions options;
+    return options;
+}
+
+}  // namespace
+
+const SceneOptions& CurrentSceneOptions() { return Options(); }
+void SetSceneOptions(SceneOptions options) { Options() = options; }
 
 void RegisterAll() {
     auto& e = engine::Engine::Get();
@@ -32,6 +46,9 @@ void RegisterAll() {
     RegisterMessageWindow();
     RegisterStickTemplates();
     RegisterEffectTemplates();
+    RegisterGlyphFont();
+    RegisterVipCanvas();
+    RegisterRatePopups();
     // Media before the templates that use them: segments look their meshes and materials up when built.
     RegisterRingMeshes();
     RegisterColorMaterials();

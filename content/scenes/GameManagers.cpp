@@ -1,10 +1,15 @@
 #include "content/scenes/GameManagers.h"
 
+#include "content/Content.h"
 #include "content/SceneBuilder.h"
 #include "content/templates/GameSounds.h"
+#include "content/templates/VipCanvas.h"
+#include "engine/core/Template.h"
+#include "engine/ui/TextLabel.h"
 #include "game/play/SoundManagerRoundSounds.h"
 #include "game/screens/AdRewardTable.h"
 #include "game/screens/BackKey.h"
+#include "game/state/FpsManager.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
@@ -37,6 +42,15 @@ const TavikLanguageStrings kGameNames[] = {
 
 }  // namespace
 
+void AddFrameRateLabel(Node canvas) {
+    Node label = canvas.Label("FrameRate", "", Place::Corner({0, 0}, {24, 16}, {320, 64}),
+                              {40, Rgb(0xFFFFFF, 0.85f), engine::ui::TextAnchor::MiddleLeft});
+    label.Get<engine::ui::TextLabel>().raycastTarget = false;
+    auto& fps = label.Add<QarvPlugin::FpsManager>();
+    fps.running = CurrentSceneOptions().showFrameRate;
+    fps.label = &label.Get<engine::ui::TextLabel>();
+}
+
 void AddGameManagers() {
     // The reward table goes with the helper's object: a later scene's copy of both is removed before it starts.
     auto helperRoot = Root("GlobalHelper");
@@ -54,6 +68,7 @@ void AddGameManagers() {
     Root("BackKey").Add<BackKey>();
     AddSoundManager(Root("SoundManager").Object());
     Qarv::SoundManagerRoundSounds::Install();
+    engine::Templates::Instantiate(kVipCanvasTemplate);
 }
 
 }  // namespace content

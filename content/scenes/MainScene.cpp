@@ -10,6 +10,8 @@
 #include "content/scenes/HomeStage.h"
 #include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/GlyphFont.h"
+#include "content/templates/RatePopups.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +32,8 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/screens/RatePopAd.h"
+#include "game/screens/VipController.h"
 #include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
@@ -48,6 +52,7 @@ constexpr glm::vec2 kReference{1080, 1920};
 using namespace menu;  // the menus' colours
 
 constexpr int kGiftCheckPlays = 5;
+constexpr const char* kMoreGamesUrl = "https://tavik.example/more-games";
 // The camera and the lane are the runner course's (SmashCoinTuning). The lane rides on the camera rig, so it
 // is under the runner however far it goes; its top is the floor the rings and the figure stand on.
 constexpr float kCameraSize = kSmashCoinTuning.cameraSize;
@@ -64,6 +69,12 @@ constexpr float kResultSlideSeconds = 0.45f;
 constexpr float kLanguageRowHeight = 120.0f;
 constexpr int kLanguagesPerPage = 5;
 constexpr float kLanguageViewHeight = 1250.0f;
+// The remaining points hang in front of the camera, between the top bar and the top of the result card: glyphs
+// 1.5 units high (a character is 1 high) whose row is at most 8 wide, tilted to show their depth.
+const glm::vec3 kRemainingGlyphsPlace{0.0f, 7.0f, 5.0f};
+const glm::vec3 kRemainingGlyphsTilt{-18.0f, 12.0f, 0.0f};
+constexpr float kRemainingGlyphsScale = 1.5f;
+const GlyphFontStyle kRemainingGlyphs{.color = Rgb(0xFFC83D), .spacing = 0.08f, .maxSize = {8.0f, 0.0f, 0.0f}};
 
 // The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
 // sight. The home menu has none: there the key does nothing.
@@ -81,6 +92,7 @@ LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnch
 // --- the 3D side ------------------------------------------------------------------------------------------------
 struct Stage {
     engine::SceneObject* cameraRig;
+    Qarv::TavikPrefabFont* remainingGlyphs;
     engine::SceneObject* levelRoot;
     engine::SceneObject* playerRoot;
     engine::SceneObject* blocks;
@@ -102,6 +114,10 @@ Stage BuildStage() {
     camera.orthographicSize = kCameraSize;
     camera.gameObject().AddComponent<ScreenShot>();
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
+    Node glyphs =
+        Node(camera.gameObject()).Child("RemainingGlyphs", kRemainingGlyphsPlace).Rotated(kRemainingGlyphsTilt);
+    auto& remaining = AddGlyphFont(glyphs, kRemainingGlyphs, "0");
+    remaining.baseScale = glm::vec3(kRemainingGlyphsScale);
     camera.cullingMask &= ~(1u << kHomeLayer);  // the home scene has its own camera
 
     Node lane = rig.Child("Lane");
@@ -113,6 +129,7 @@ Stage BuildStage() {
         rails.push_back(&Solid(rail, engine::MeshBuilder::Box({0.4f, 0.6f, kLaneLength}), Rgb(0x3D5A80)));
     }
     return Stage{&rig.Object(),
+                 &remaining,
                  &Root("LevelRoot").Object(),
                  &Root("PlayerRoot").Object(),
                  &Root("Blocks").Object(),
@@ -121,8 +138,6 @@ Stage BuildStage() {
 }
 
 // --- the panels -------------------------------------------------------------------------------------------------
-Place Corner(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {position, size, anchor, anchor, anchor}; }
-
 // A wide button with a centred caption.
 Node CaptionButton(Node parent, const std::string& name, const Place& place, ButtonNumbers given, glm::vec4 color,
                    const std::string& caption, int fontSize = 56) {
@@ -168,6 +183,12 @@ void BuildHome(Node panel, PlayerController& pc) {
         {"BtnLeaderboard", "^leaderboard", {.buttonId = AsInt(MainSceneButton::Leaderboards)}},
         {"BtnSettings", "^settings", {.buttonId = AsInt(MainSceneButton::Overlay)}},
     };
+    // The gift panel opens from the top-left corner.
+    Node gifts = panel.Image("BtnGifts", Place::Corner({0, 1}, {30, -30}, {150, 150}), kOrange);
+    gifts.Add<engine::ui::Button>();
+    gifts.Add<QarvVip::VipBtn>().action = QarvVip::VipBtn::kOpenPanel;
+    gifts.Image("Image", Place::Fill(20), kWhite, "Qarv/Images/Btn/Gift").Get<engine::ui::Image>().raycastTarget =
+        false;
     for (int i = 0; i < 4; ++i)
         CaptionButton(panel, bar[i].name, Place::Bottom({(i + 1) * 216.0f - 432.0f, 120.0f}, {190, 150}),
                       bar[i].numbers, kInk, bar[i].caption, 28);
@@ -175,19 +196,17 @@ void BuildHome(Node panel, PlayerController& pc) {
 
 void BuildHud(Node panel, PlayerController& pc) {
     Node top = panel.Image("TopBar", Place::TopBand(0, 220), Rgb(0x000000, 0.25f));
-    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = AsInt(MainSceneButton::Home)},
-                  kInk, "^home", 34);
-    pc.levelLabel = &top.Label("LevelLabel", "01-01", Corner({0, 0.5f}, {210, 0}, {260, 120}),
+    CaptionButton(top, "BtnHome", Place::Corner({0, 0.5f}, {30, 0}, {150, 120}),
+                  {.buttonId = AsInt(MainSceneButton::Home)}, kInk, "^home", 34);
+    pc.levelLabel = &top.Label("LevelLabel", "01-01", Place::Corner({0, 0.5f}, {210, 0}, {260, 120}),
                                Text(64, kWhite, TextAnchor::MiddleLeft))
                          .Get<engine::ui::TextLabel>();
-    pc.remainingLabel = &panel.Label("RemainingLabel", "0", Place::Top({0, -240}, {600, 220}), Text(180, kWhite))
-                             .Get<engine::ui::TextLabel>();
-    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}),
+    Node hint = panel.Button("BtnHint", Place::Corner({1, 1}, {-30, -250}, {170, 170}),
                              {.buttonId = AsInt(MainSceneButton::Hint)}, kInk);
     hint.Image("Image", Place::Fill(18), Rgb(0xFFFFFF, 0.2f), "Qarv/Images/Btn/SpeedNormal");
     pc.hintButton = &hint.Get<engine::ui::Button>();
-    pc.hintCountLabel =
-        &hint.Label("Count", "0", Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold)).Get<engine::ui::TextLabel>();
+    pc.hintCountLabel = &hint.Label("Count", "0", Place::Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold))
+                             .Get<engine::ui::TextLabel>();
     pc.hudAnchor = &panel.Ui("ModeHud", Place::Fill()).Object();
 
     Node offer = panel.Image("HintOffer", Place::At({0, 0}, {900, 700}), kCard);
@@ -197,7 +216,7 @@ void BuildHud(Node panel, PlayerController& pc) {
     Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}),
                                {.buttonId = AsInt(MainSceneButton::HintsForCoins)}, kOrange, "");
     pc.hintPriceLabel = coins->FindChild("Text")->GetComponent<engine::ui::TextLabel>();
-    pc.hintAmountLabel = &coins.Label("Amount", "x10", Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
+    pc.hintAmountLabel = &coins.Label("Amount", "x10", Place::Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
                               .Get<engine::ui::TextLabel>();
     CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}),
                   {.buttonId = AsInt(MainSceneButton::HintsByAdvert)}, kBlue, "^watch_video", 40);
@@ -220,9 +239,9 @@ void BuildContinueOffer(Node panel, MainController& mc) {
     Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}),
                              {.buttonId = AsInt(MainSceneButton::ContinueByCoins)}, kOrange);
     mc.offerSecondImage =
-        &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite, MainController::kCoinOfferSprite)
+        &coins.Image("Image", Place::Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite, MainController::kCoinOfferSprite)
              .Get<engine::ui::Image>();
-    coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
+    coins.Label("Text", "^continue_coins", Place::Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
         .Get<Velmar::I18NText>()
         ._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
     mc.offerTintImage = &card.Image("PriceBadge", Place::At({230, -120}, {120, 60}), kGold).Get<engine::ui::Image>();
@@ -391,8 +410,9 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
                   kGrey, "^leave", 48);
 
     Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
-    tally.Label("Mine", "000", Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
-    tally.Label("Theirs", "000", Corner({1, 0.5f}, {-40, 0}, {300, 100}), Text(64, kRed, TextAnchor::MiddleRight));
+    tally.Label("Mine", "000", Place::Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
+    tally.Label("Theirs", "000", Place::Corner({1, 0.5f}, {-40, 0}, {300, 100}),
+                Text(64, kRed, TextAnchor::MiddleRight));
 }
 
 void BuildHelpPages(Node canvas, MainController& mc) {
@@ -422,6 +442,7 @@ void BuildMainScene(engine::Scene&) {
     auto& mc = Root("MainController").Add<MainController>();
     pc.worldConfig = &worlds;
     pc.followCamera = stage.cameraRig;
+    pc.remainingFontLabel = stage.remainingGlyphs;
     pc.levelParent = stage.levelRoot;
     pc.playerContainer = stage.playerRoot;
     pc.blockContainer = stage.blocks;
@@ -432,6 +453,7 @@ void BuildMainScene(engine::Scene&) {
     pc.giftCheckPlays = kGiftCheckPlays;
     pc.cameraSlack = kSmashCoinTuning.cameraSlack;
     pc.stickSpawnPosition = kSmashCoinTuning.stickSpawnPosition;
+    mc.earnedCoinsTemplate = kEarnedCoinsTemplate;
     mc.coinPopupTemplate = kCoinPopupTemplate;
     mc.hintLackColor = kRed;
     mc.hintColors = {kBlue, kOrange};
@@ -458,11 +480,11 @@ void BuildMainScene(engine::Scene&) {
                     panels[MainController::kRoomPanel], panels[MainController::kRaceLayerPanel]);
     BuildHelpPages(canvas, mc);
     // The coin total stays in its corner over every panel.
-    Node coinBar = canvas.Image("CoinBar", Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
+    Node coinBar = canvas.Image("CoinBar", Place::Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
     mc.coinsLabel = &coinBar.Label("Coins", "00", Place::Fill(10), Text(64, kGold, TextAnchor::MiddleRight))
                          .Get<engine::ui::TextLabel>();
     // Coins won rise towards the coin total and fade just below it, over every panel.
-    mc.coinPopupLayer = &canvas.Ui("CoinPopups", Corner({1, 1}, {-170, -320}, {0, 0})).Object();
+    mc.coinPopupLayer = &canvas.Ui("CoinPopups", Place::Corner({1, 1}, {-170, -320}, {0, 0})).Object();
     for (const char* path : kBackButtons) {
         engine::SceneObject* button = canvas->Find(path);
         if (auto* numbers = button ? button->GetComponent<BtnManager>() : nullptr)
@@ -470,6 +492,25 @@ void BuildMainScene(engine::Scene&) {
         else
             engine::log::Error("main scene: no back button {}", path);
     }
+    // The pop-ups after a round go over every panel: the rating from the fourth round on, up to three times ten
+    // rounds apart until the player follows it; the page of more games once a run from the eighth round on.
+    auto& rate = canvas.Ui("RatePopAd", Place::Fill()).Add<Qarv::RatePopAd>();
+    rate.configs = {
+        {.id = "rate",
+         .popPrefab = kRatePopupTemplate,
+         .isStoreRate = true,
+         .popTriggerTotal = 3,
+         .popTriggerFrom = 3,
+         .popTriggerFps = 10},
+        {.id = "more_games",
+         .popPrefab = kMoreGamesPopupTemplate,
+         .urls = {kMoreGamesUrl},
+         .popTriggerTotal = 1,
+         .popTriggerFrom = 7,
+         .popTriggerFps = 0,
+         .popDaily = true},
+    };
+    AddFrameRateLabel(canvas);
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
     Root("MainSceneController").Add<MainSceneController>();
 }

@@ -21,9 +21,11 @@
 #include "game/screens/LevelSceneController.h"
 #include "game/screens/LoadSceneManager.h"
 #include "game/screens/MainController.h"
+#include "game/screens/RatePopAd.h"
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/screens/VipController.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
@@ -59,6 +61,8 @@ void ResetClassWideState() {
     Qarv::RoundPanels::Set(nullptr);
     // game/screens
     MainController::ResetStatics();
+    QarvVip::VipController::ResetStatics();
+    Qarv::RatePopAd::ResetStatics();
     BtnManager::ResetStatics();
     BackKey::ResetStatics();
     ButtonServices::Reset();

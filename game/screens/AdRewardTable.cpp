@@ -27,6 +27,15 @@ void AdRewardTable::OnDestroy() {
 
 void AdRewardTable::Pay(const std::string& scene, int kind, int result) {
     const int coins = GlobalGameHelper::GetVideoRewardCoins();
+    // The gift panel is on a canvas kept across scenes: its video pays wherever the panel was shown.
+    if (kind == 3) {
+        if (result != 1) return;
+        if (GiftPanel* gifts = GiftPanel::Current())
+            gifts->AddCoinsAndRefresh(coins);
+        else
+            engine::log::Info("gift video in {}: no gift panel to pay", scene);
+        return;
+    }
     if (scene == BtnManager::kMainScene) {
         MainController* panels = MainController::Instance.Get();
         PlayerController* round = PlayerController::Instance.Get();
@@ -38,8 +47,6 @@ void AdRewardTable::Pay(const std::string& scene, int kind, int result) {
             if (panels) panels->AddCoins(coins);
         } else if (kind == 2 && result == 1) {
             if (round) round->AddHints(TavikGlobalConfig::Current().videoRewardHints);
-        } else if (kind == 3 && result == 1) {
-            if (GiftPanel* gifts = GiftPanel::Current()) gifts->AddCoinsAndRefresh(coins);
         }
         return;
     }

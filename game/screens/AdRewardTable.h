@@ -3,9 +3,10 @@
 // global helper's object, so it lives as long as the game's managers; while it lives it is the installed
 // AdRewards and ButtonServices::showRewardedVideo.
 //
+//   any scene    kind 3 complete: the gift panel's coins (the panel is on a canvas kept across scenes)
 //   "MainScene"  kind 0 complete: the lost round continues; incomplete: the result panel again
-//                kind 1 complete: the video's coins; kind 2: the video's hints; kind 3: the gift panel's coins
-//   "StickScene", "LevelScene"  any kind, complete: the offer goes and the video's coins are paid
+//                kind 1 complete: the video's coins; kind 2: the video's hints
+//   "StickScene", "LevelScene"  any other kind, complete: the offer goes and the video's coins are paid
 //   anything else: nothing
 #include <string>
 

@@ -12,6 +12,9 @@
 #include "content/scenes/IntroScene.h"
 #include "engine/ui/Button.h"
 #include "game/screens/BtnManager.h"
+#include "game/screens/RatePopAd.h"
+#include "game/screens/VipController.h"
+#include "game/state/GlobalHelper.h"
 #include "support/LayoutFaults.h"
 
 namespace {
@@ -112,6 +115,12 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     // A player far enough in to be offered the level help and a character: both buttons hop on the result.
     engine::Settings::SetInt(GlobalHelper::kPlayTimesKey, 10);
     engine::Settings::SetInt(GlobalHelper::kCoinsKey, 1000);
+    // ... who has taken this week's gift already: the play button starts a round, not the gift panel.
+    engine::Settings::SetString(QarvVip::VipController::kLastVipGiftKey,
+                                std::to_string(GlobalHelper::UnixTimeSeconds()));
+    // ... and has answered the rate-us pop-ups.
+    for (const char* id : {"rate", "more_games"})
+        engine::Settings::SetString(std::string(Qarv::RatePopAd::kKeyPrefix) + id, "0,0,-1,");
     Boot();
     Click("HomePanel/BtnPlay");
     Seconds(0.5f);

@@ -2,6 +2,7 @@
 // Reads the pictures a windowed run of the binary captures.
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <glm/glm.hpp>
@@ -28,3 +29,17 @@ public:
 private:
     engine::desktop::SurfacePtr surface_;
 };
+
+// Pixels within `tolerance` of `colour` inside a rectangle given in pixels from the picture's top-left.
+inline int CountColour(const CapturedPicture& p, glm::ivec2 topLeft, glm::ivec2 size, glm::ivec3 colour,
+                       int tolerance) {
+    int n = 0;
+    for (int y = topLeft.y; y < topLeft.y + size.y; ++y)
+        for (int x = topLeft.x; x < topLeft.x + size.x; ++x) {
+            glm::ivec4 c = p.At(x, p.Height() - 1 - y);
+            if (std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
+                std::abs(c.b - colour.b) <= tolerance)
+                ++n;
+        }
+    return n;
+}

@@ -12,6 +12,7 @@
 #include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
 #include "support/RunTavik.h"
+#include "support/StoredSettings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,14 +22,6 @@ const std::filesystem::path kScripts = std::filesystem::path(__FILE__).parent_pa
 RunResult PlayScript(const TempDir& data, const char* script) {
     return RunTavik("--headless --scene MainScene --frames 4200 --fixed-dt 0.016667 --data-dir " +
                     data.Path().string() + " --input " + (kScripts / script).string());
-}
-
-int StoredInt(const std::filesystem::path& file, const char* key) {
-    engine::Settings::ResetForTests();
-    EXPECT_TRUE(engine::Settings::Open(file));
-    int value = engine::Settings::GetInt(key, -1);
-    engine::Settings::ResetForTests();
-    return value;
 }
 
 TEST(RunnerRun, AScriptedRunWinsTheFirstLevelAndTheRecordIsSaved) {

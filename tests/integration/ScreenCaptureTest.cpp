@@ -36,6 +36,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/screens/RatePopAd.h"
+#include "game/screens/VipController.h"
+#include "game/state/GlobalHelper.h"
 #include "support/LayoutFaults.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
@@ -194,6 +197,12 @@ protected:
     void StartFrom(const std::vector<std::pair<std::string, int>>& values, const TempDir& binaryData) {
         for (const auto& [key, value] : values) engine::Settings::SetInt(key, value);
         engine::Settings::SetString("StickUnlocked", ",0,1,");
+        // This week's gift taken already: a play button starts its round rather than show the gift panel.
+        engine::Settings::SetString(QarvVip::VipController::kLastVipGiftKey,
+                                    std::to_string(GlobalHelper::UnixTimeSeconds()));
+        // ... and has answered the rate-us pop-ups.
+        for (const char* id : {"rate", "more_games"})
+            engine::Settings::SetString(std::string(Qarv::RatePopAd::kKeyPrefix) + id, "0,0,-1,");
         ASSERT_TRUE(engine::Settings::Save());
         engine::Settings::Close();
         std::filesystem::copy_file(SettingsFile(), binaryData / "settings.db");

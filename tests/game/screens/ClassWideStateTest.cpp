@@ -19,6 +19,8 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
 #include "game/screens/GiftPanel.h"
+#include "game/screens/RatePopAd.h"
+#include "game/screens/VipController.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/ScreenShot.h"
@@ -53,6 +55,8 @@ const StaticsEntry kStatics[] = {
     {"BgStarManager", &AtInitialValues<BgStarManager>},
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
+    {"VipController", &AtInitialValues<QarvVip::VipController>},
+    {"RatePopAd", &AtInitialValues<Qarv::RatePopAd>},
     {"BtnManager", &AtInitialValues<BtnManager>},
     {"BackKey", &AtInitialValues<BackKey>},
     {"ButtonServices", &AtInitialValues<ButtonServices>},
@@ -186,6 +190,9 @@ protected:
         engine::CreateObject("RunnerConfig").AddComponent<Qarv::GameSmashCoinCnf>();
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
+        engine::CreateObject("Gifts").AddComponent<QarvVip::VipController>();
+        engine::CreateObject("RatePopAd").AddComponent<Qarv::RatePopAd>().configs = {{.id = "t", .popDaily = true}};
+        Qarv::RatePopAd::CheckRatePopups();
         engine::CreateObject("Stars").AddComponent<BgStarManager>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
