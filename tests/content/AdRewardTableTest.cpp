@@ -117,7 +117,8 @@ TEST_F(AdRewardTableRun, TheChoiceScreensPayAnyKindOnceTheVideoIsComplete) {
     RecordingLevelChoice levels;
     StickChoice::Set(&sticks);
     LevelChoice::Set(&levels);
-    for (int kind : {0, 1, 3}) {
+    // Kind 3 is the gift panel's own video: the choice screens pay nothing for it.
+    for (int kind : {0, 1, 2, 3}) {
         table->Pay("StickScene", kind, 1);
         table->Pay("LevelScene", kind, 1);
         table->Pay("StickScene", kind, 0);
@@ -128,7 +129,8 @@ TEST_F(AdRewardTableRun, TheChoiceScreensPayAnyKindOnceTheVideoIsComplete) {
     V paid{"hide video offer", "coins 20"};
     EXPECT_EQ(sticks.calls, (V{paid[0], paid[1], paid[0], paid[1], paid[0], paid[1]}));
     EXPECT_EQ(levels.calls, sticks.calls);
-    EXPECT_EQ(Coins(), 50 + 6 * 20);
+    // ... and the gift panel the scene carries pays each complete gift video, whichever scene it was shown in.
+    EXPECT_EQ(Coins(), 50 + 6 * 20 + 4 * 20);
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
 }

@@ -11,6 +11,9 @@
 
 #include "engine/store/FileRead.h"
 #include "engine/store/Settings.h"
+#include "game/screens/RatePopAd.h"
+#include "game/screens/VipController.h"
+#include "game/state/GlobalHelper.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
 
@@ -27,6 +30,11 @@ void Store(const TempDir& data, std::initializer_list<std::pair<const char*, int
     engine::Settings::ResetForTests();
     ASSERT_TRUE(engine::Settings::Open(data / "settings.db"));
     for (auto [key, value] : values) engine::Settings::SetInt(key, value);
+    // This week's gift taken and the rate-us pop-ups answered, so a round starts on Play and ends on its result.
+    engine::Settings::SetString(QarvVip::VipController::kLastVipGiftKey,
+                                std::to_string(GlobalHelper::UnixTimeSeconds()));
+    for (const char* id : {"rate", "more_games"})
+        engine::Settings::SetString(std::string(Qarv::RatePopAd::kKeyPrefix) + id, "0,0,-1,");
     ASSERT_TRUE(engine::Settings::Save());
     engine::Settings::ResetForTests();
 }
