@@ -3,6 +3,7 @@
 #include "content/Translations.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/StoreScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/LoadScreen.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterColorMaterials();
     RegisterRunnerTemplates();
     RegisterIntroScene();
+    RegisterStoreScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }
 

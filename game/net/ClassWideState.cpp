@@ -20,6 +20,7 @@
 #include "game/screens/LoadSceneManager.h"
 #include "game/screens/MainController.h"
 #include "game/screens/StickChoice.h"
+#include "game/screens/StoreSceneCtroller.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
 #include "game/state/CurrentGameLanguage.h"
@@ -60,6 +61,7 @@ void ResetClassWideState() {
     VersusSession::Set(nullptr);
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
+    StoreSceneCtroller::ResetStatics();
     StoreScreen::Set(nullptr);
     // game/net
     net::TavikP2PNet::ResetStatics();

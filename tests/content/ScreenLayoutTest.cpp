@@ -9,6 +9,7 @@
 
 #include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/StoreScene.h"
 #include "engine/ui/Button.h"
 #include "game/screens/BtnManager.h"
 #include "support/LayoutFaults.h"
@@ -132,6 +133,13 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     Mc().ShowHelpPage(1);
     Seconds(0.7f);
     ExpectSound("level help", {"HelpPages/LevelHelpPage/BtnClose"});
+}
+
+TEST_P(ScreenLayout, TheStoreIsWhole) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kStoreScene));
+    Frames(2);
+    ExpectSound("store",
+                {"TopBar/BtnBack", "CloudCard/BtnCloudLoad", "CloudCard/BtnCloudSave", "LinksCard/BtnCommunity"});
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayout, ::testing::ValuesIn(kShapes), ShapeName);
