@@ -31,6 +31,7 @@
 #include "game/screens/MainSceneController.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
+#include "game/uikit/TavikPanelMaker.h"
 
 namespace content {
 namespace {
@@ -51,8 +52,10 @@ constexpr float kLaneLength = 90.0f;
 constexpr float kLaneAhead = 25.0f;  // the lane's centre ahead of the rig
 constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
-// Fourteen languages fit the list's viewport one above the other.
-constexpr float kLanguageRowHeight = 84.0f;
+// The language list pages five rows at a time; its viewport shows two pages, the rest scrolls.
+constexpr float kLanguageRowHeight = 120.0f;
+constexpr int kLanguagesPerPage = 5;
+constexpr float kLanguageViewHeight = 1200.0f;
 
 // The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
 // sight. The home menu has none: there the key does nothing.
@@ -274,18 +277,37 @@ void BuildLanguageList(Node panel, MainController& mc) {
     panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {820, 1560}), kCard);
     card.Label("Title", "^language", Place::Top({0, -30}, {760, 110}), Text(64));
-    Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, 1200}));
+    Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, kLanguageViewHeight}));
     viewport.Add<engine::ui::RectMask>();
-    mc.languageRows = &viewport.Ui("Content", Place::Fill()).Object();
+    // A clear backdrop, so a drag that begins between two rows still takes hold of the list.
+    viewport.Image("Backdrop", Place::Fill(), Rgb(0x000000, 0.0f));
+    Node content = viewport.Ui("Content", Place{{0, 0}, {0, 0}, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}});
+    auto& list = viewport.Add<TavikPanelMaker>();
+    list.panelRoot = &viewport.Object();
+    list.frontContent = &content.Object();
+    list.itemsPerCell = kLanguagesPerPage;
+    list.cellHeight = kLanguageRowHeight * kLanguagesPerPage;
+    list.cellWidth = 720;
+    list.cellOffset = {0, 0};
+    list.keepRange = 1;
+    list.inputEnabled = true;
+    // A page stands on its bottom edge; its rows hang from the first-row offset above it.
+    list.cellTemplate = engine::Template::Inline("LanguagePage", [](engine::SceneObject& root) {
+        root.AddComponent<engine::ui::RectTransform>().pivot = {0.5f, 0.0f};
+    });
+    mc.languageList = &list;
     CaptionButton(card, "BtnClose", Place::Bottom({0, 40}, {400, 110}),
                   {.buttonId = AsInt(MainSceneButton::CloseLanguages)}, kGrey, "^close", 48);
     mc.languageButtonTemplate = engine::Template::Inline("LanguageRow", [](engine::SceneObject& root) {
         Node row(root);
-        root.AddComponent<engine::ui::RectTransform>().sizeDelta = {640, 76};
+        auto& rect = root.AddComponent<engine::ui::RectTransform>();
+        rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        rect.pivot = {0.5f, 1.0f};
+        rect.sizeDelta = {640, kLanguageRowHeight - 16};
         row.Add<engine::ui::Image>().color = kBlue;
         row.Add<engine::ui::Button>();
         row.Add<BtnManager>();
-        row.Label("Text", "", Place::Fill(), Text(44));
+        row.Label("Text", "", Place::Fill(), Text(48));
     });
     mc.languageRowHeight = kLanguageRowHeight;
     mc.currentLanguageColor = kGold;

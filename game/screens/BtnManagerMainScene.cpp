@@ -20,6 +20,7 @@
 #include "game/state/SoundManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18N.h"
+#include "game/uikit/TavikPanelMaker.h"
 
 namespace {
 
@@ -313,6 +314,9 @@ bool BtnManager::ChooseLanguage() {
         engine::log::Warn("language row {} names no language", buttonId);
         return false;
     }
+    // A row that was dragged with the list, or is still gliding with it, is no choice.
+    if (MainController* panels = MainController::Instance.Get())
+        if (TavikPanelMaker* list = panels->languageList.Get(); list && list->IsMoving()) return false;
     i18n->SetLanguage(i18n->_languages[entry]);
     engine::log::Info("language: {}", Velmar::GameLanguageName(i18n->_gameLang));
     CloseOverlay();

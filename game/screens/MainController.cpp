@@ -177,7 +177,7 @@ void MainController::ShowPanelsOfKind(int kind) {
             HidePanels(kOverlayPanel);
             ApplyPanelLayout(lastPanelKind);
             SetPanelState(kLanguagePanel);
-            FillLanguageRows();
+            ShowLanguageList();
             break;
         case kLobbyKind:
             if (Settings::GetInt(kP2PRuleReadKey, 0) != 0) {

@@ -8,6 +8,7 @@
 // installs itself there whenever it takes the instance over.
 //
 // Callers reach it through Instance. Class-wide state sits in MainControllerStatics.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/play/RoundState.h"
 
 class MainController;
+class TavikPanelMaker;
 
 namespace engine::ui {
 class Button;
@@ -89,9 +91,8 @@ public:
     glm::vec4 winColor{1.0f};
     glm::vec4 loseColor{1.0f};
     engine::Template languageButtonTemplate;
-    // Where the language rows go. Until the list scrolls as a paged cell list, every language is one row here,
-    // centred on the parent.
-    engine::Ref<engine::SceneObject> languageRows;
+    // The paged list of languages; its panelRoot is the viewport whose height it shows.
+    engine::Ref<TavikPanelMaker> languageList;
     float languageRowHeight = 160.0f;
     glm::vec4 currentLanguageColor{1.0f};
 
@@ -128,9 +129,10 @@ public:
     // onto the scene's background. Nothing when no theme colours are set.
     void TweenThemeColor(int index, float seconds) override;
     void RearmStart() { startReady = 1; }
-    // One row per language of the translation file under languageRows, in the file's order: its own name in
-    // capitals, button id 600 plus its place; the current language's row tinted and not clickable.
-    void FillLanguageRows();
+    // The language list's fill callback: the rows of one page under its front object, one per language of the
+    // translation file in the file's order: its own name in capitals, button id 600 plus its place; with the
+    // list's selection lock, the current language's row tinted and not clickable.
+    void FillLanguagePage(int page, std::array<engine::SceneObject*, 2> pageObjects);
 
 private:
     // The steps of ShowPanel, in its order.
@@ -140,5 +142,6 @@ private:
     void AnimatePanelsOfKind(int kind);
     void ShowResult();
     void ShowContinueOffer();
+    void ShowLanguageList();
     void StartEndlessJump(engine::SceneObject& button, const glm::vec3& home, bool jump, float power);
 };

@@ -1,4 +1,4 @@
-// MainController: the rows of the language list.
+// MainController: the paged language list.
 #include <algorithm>
 
 #include "engine/core/Engine.h"
@@ -11,32 +11,47 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/uikit/I18N.h"
+#include "game/uikit/TavikPanelMaker.h"
 
-void MainController::FillLanguageRows() {
-    engine::SceneObject* parent = languageRows.Get();
+void MainController::ShowLanguageList() {
+    TavikPanelMaker* list = languageList.Get();
     Velmar::I18N* i18n = Velmar::I18N::Instance();
-    if (!parent || !i18n || !languageButtonTemplate.IsSet()) return;
+    if (!list || !i18n) return;
     // The rows of an earlier opening go now, so the list never shows two sets at once.
-    for (engine::SceneObject* old : parent->Children()) {
-        old->SetActive(false);
-        engine::Destroy(old);
-    }
+    list->ClearCells();
     const auto& languages = i18n->_languages;
+    list->itemCount = static_cast<int>(languages.size());
+    list->firstRowOffset = languageRowHeight * static_cast<float>(std::max(1, list->itemsPerCell));
     auto current = std::find(languages.begin(), languages.end(), i18n->_gameLang);
-    int selected = current == languages.end() ? -1 : static_cast<int>(current - languages.begin());
-    int count = static_cast<int>(languages.size());
-    float firstRow = static_cast<float>(count - 1) * 0.5f * languageRowHeight;
-    for (int i = 0; i < count; ++i) {
+    if (current != languages.end()) list->selectedItem = static_cast<int>(current - languages.begin());
+    if (auto* viewport = list->panelRoot ? list->panelRoot->GetComponent<engine::ui::RectTransform>() : nullptr)
+        list->viewHeight = viewport->Size().y;
+    list->selectionLock = true;
+    list->onFillCell = [this](int page, std::array<engine::SceneObject*, 2> o) { FillLanguagePage(page, o); };
+    list->SetUpPanel();
+}
+
+void MainController::FillLanguagePage(int page, std::array<engine::SceneObject*, 2> pageObjects) {
+    TavikPanelMaker* list = languageList.Get();
+    Velmar::I18N* i18n = Velmar::I18N::Instance();
+    engine::SceneObject* parent = pageObjects[0];
+    if (!list || !i18n || !parent || !languageButtonTemplate.IsSet()) return;
+    const auto& languages = i18n->_languages;
+    const long long perPage = std::max(1, list->itemsPerCell);
+    const long long first = static_cast<long long>(page) * perPage;
+    const long long count = std::min<long long>(list->itemCount, static_cast<long long>(languages.size()));
+    for (long long i = 0; i < perPage && first + i < count; ++i) {
+        const int entry = static_cast<int>(first + i);
         engine::SceneObject* row = languageButtonTemplate.Instantiate(parent);
         if (!row) return;
         if (auto* rect = row->GetComponent<engine::ui::RectTransform>())
-            rect->SetAnchoredPosition({0.0f, firstRow - static_cast<float>(i) * languageRowHeight});
-        Velmar::GameLanguage language = languages[static_cast<std::size_t>(i)];
+            rect->SetAnchoredPosition({0.0f, list->firstRowOffset - static_cast<float>(i) * languageRowHeight});
+        Velmar::GameLanguage language = languages[static_cast<std::size_t>(entry)];
         if (auto* label = row->GetComponentInChildren<engine::ui::TextLabel>(true))
             label->text = engine::text::ToUpperInvariant(i18n->GetTextIn(language, "^language_name"));
         if (auto* numbers = row->GetComponent<BtnManager>())
-            numbers->buttonId = AsInt(MainSceneButton::FirstLanguage) + i;
-        if (i != selected) continue;
+            numbers->buttonId = AsInt(MainSceneButton::FirstLanguage) + entry;
+        if (!list->selectionLock || entry != list->selectedItem) continue;
         if (auto* b = row->GetComponent<engine::ui::Button>()) b->SetEnabled(false);
         if (auto* image = row->GetComponent<engine::ui::Image>()) image->color = currentLanguageColor;
     }

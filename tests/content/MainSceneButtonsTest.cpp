@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "content/ListReach.h"
 #include "content/MainSceneFixture.h"
 #include "content/templates/GameSounds.h"
 #include "engine/ui/Button.h"
@@ -161,21 +162,27 @@ TEST_F(MainSceneButtons, TheLanguageListSwitchesEveryLabel) {
     PressOn("HomePanel/BtnLanguage");
     ASSERT_TRUE(PanelOn(MainController::kLanguagePanel));
     Seconds(0.6f);  // it grows in
+    engine::SceneObject& viewport = At("LanguagePanel/Card/Viewport");
     engine::SceneObject& rows = At("LanguagePanel/Card/Viewport/Content");
-    ASSERT_EQ(rows.ChildCount(), Velmar::kGameLanguageCount);
-    // Every row is on screen and takes its own press.
-    for (int i = 0; i < rows.ChildCount(); ++i) {
-        auto* rect = rows.Child(i)->GetComponent<engine::ui::RectTransform>();
-        engine::ui::Graphic* hit = engine::ui::Raycast(engine::ui::SimulatedInput::CenterOf(*rect));
-        ASSERT_NE(hit, nullptr) << i;
-        EXPECT_EQ(&hit->gameObject(), rows.Child(i)) << i;
-    }
-    EXPECT_EQ(rows.Child(3)->FindChild("Text")->GetComponent<engine::ui::TextLabel>()->text, "DEUTSCH");
+    // A drag through the list reaches every language's row, each by a press in its middle, and picks none.
+    std::set<int> reached = ButtonIdsReachedByDragging(
+        viewport, rows, [this](int n) { Frames(n); }, 60.0f);
+    std::set<int> every;
+    for (int i = 0; i < Velmar::kGameLanguageCount; ++i) every.insert(AsInt(MainSceneButton::FirstLanguage) + i);
+    EXPECT_EQ(reached, every);
+    EXPECT_TRUE(PanelOn(MainController::kLanguagePanel));
+    EXPECT_EQ(engine::Settings::GetString("game_language", "EN"), "EN");
+    // Back at the top, the fourth row is German.
+    engine::SceneObject* german = nullptr;
+    for (BtnManager* numbers : rows.GetComponentsInChildren<BtnManager>())
+        if (numbers->buttonId == AsInt(MainSceneButton::FirstLanguage) + 3) german = &numbers->gameObject();
+    ASSERT_NE(german, nullptr);
+    EXPECT_EQ(german->FindChild("Text")->GetComponent<engine::ui::TextLabel>()->text, "DEUTSCH");
     // The list's backdrop covers the home menu: a press on the sound button beside the card switches nothing.
     PressOn("HomePanel/BtnSound");
     EXPECT_EQ(SoundManager::Instance->soundState, 0);
     EXPECT_TRUE(PanelOn(MainController::kLanguagePanel));
-    PressOn(*rows.Child(3));
+    PressOn(*german);
     EXPECT_FALSE(PanelOn(MainController::kLanguagePanel));
     EXPECT_EQ(engine::Settings::GetString("game_language"), "DE");
     EXPECT_EQ(Text("HomePanel/BtnPlay/Text"), Velmar::I18N::Instance()->GetText("^play"));

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "content/ListReach.h"
 #include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/StoreScene.h"
@@ -88,7 +89,15 @@ TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {
     Click("OverlayPanel/Card/BtnLanguage");
     Seconds(0.7f);
     ExpectSound("language list", {"LanguagePanel/Card/BtnClose"});
-    EXPECT_EQ(ShownButtonsUnder("LanguagePanel/Card/Viewport/Content/"), Velmar::kGameLanguageCount) << Shape();
+    // Two pages of rows at once, and a drag brings every other language in.
+    EXPECT_EQ(ShownButtonsUnder("LanguagePanel/Card/Viewport/Content/"), 10) << Shape();
+    engine::SceneObject* viewport = E().FindObject("Canvas")->Find("LanguagePanel/Card/Viewport");
+    ASSERT_NE(viewport, nullptr);
+    auto reached = ButtonIdsReachedByDragging(
+        *viewport, *viewport->FindChild("Content"), [this](int n) { Frames(n); },
+        static_cast<float>(Shape().height) / 16.0f);
+    EXPECT_EQ(static_cast<int>(reached.size()), Velmar::kGameLanguageCount) << Shape();
+    ExpectSound("language list after a drag", {"LanguagePanel/Card/BtnClose"});
 
     Mc().ShowPanel(MainController::kHomeKind);
     Click("HomePanel/BtnTwoPlayers");  // the rules come first

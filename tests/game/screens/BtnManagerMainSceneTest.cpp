@@ -1,6 +1,7 @@
 // The buttons of the main scene, by id and panel kind.
 #include "ButtonFixture.h"
 #include "engine/platform/PlatformProfile.h"
+#include "game/uikit/TavikPanelMaker.h"
 
 using engine::Settings;
 using engine::platform::Platform;
@@ -229,8 +230,20 @@ TEST_F(MainSceneButtons, TheSoundSwitchCyclesAndShowsItsState) {
 
 TEST_F(MainSceneButtons, TheLanguageListOffersEveryLanguageOfTheFile) {
     BootWithSound();
-    auto& rows = engine::CreateObject("Rows", &PanelObject(MainController::kLanguagePanel));
-    Mc().languageRows = &rows;
+    // Two languages to a page: the file's four languages fill two pages, and a third, empty one follows.
+    auto& viewport = engine::CreateObject("Viewport", &PanelObject(MainController::kLanguagePanel));
+    viewport.AddComponent<engine::ui::RectTransform>().sizeDelta = {600, 500};
+    auto& rows = engine::CreateObject("Rows", &viewport);
+    rows.AddComponent<engine::ui::RectTransform>();
+    auto& list = viewport.AddComponent<TavikPanelMaker>();
+    list.panelRoot = &viewport;
+    list.frontContent = &rows;
+    list.cellTemplate = engine::Template::Inline(
+        "Page", [](engine::SceneObject& root) { root.AddComponent<engine::ui::RectTransform>(); });
+    list.itemsPerCell = 2;
+    list.cellHeight = 200;
+    Mc().languageList = &list;
+    Mc().languageRowHeight = 100;
     Mc().languageButtonTemplate = engine::Template::Inline("Row", [](engine::SceneObject& root) {
         root.AddComponent<engine::ui::RectTransform>();
         root.AddComponent<engine::ui::Image>();
@@ -240,27 +253,59 @@ TEST_F(MainSceneButtons, TheLanguageListOffersEveryLanguageOfTheFile) {
     });
     Press("BtnLanguage", 0, 0, MainController::kLanguageKind);
     ASSERT_TRUE(PanelOn(MainController::kLanguagePanel));
-    ASSERT_EQ(rows.ChildCount(), 4);
+    EXPECT_EQ(list.itemCount, 4);
+    EXPECT_EQ(list.cellCount, 3);
+    EXPECT_FLOAT_EQ(list.viewHeight, 500);
+    EXPECT_FLOAT_EQ(list.firstRowOffset, 200);
+    EXPECT_TRUE(list.selectionLock);
+    Frames(2);
+    // The rows of every page, by language: page, place on the page, the row itself.
+    std::vector<engine::SceneObject*> byLanguage;
+    for (engine::SceneObject* page : rows.Children()) {
+        int p = std::stoi(page->Name());
+        ASSERT_LE(page->ChildCount(), 2) << p;
+        for (int i = 0; i < page->ChildCount(); ++i) {
+            engine::SceneObject* row = page->Child(i);
+            EXPECT_FLOAT_EQ(row->GetComponent<engine::ui::RectTransform>()->AnchoredPosition().y, 200 - i * 100.0f);
+            std::size_t language = static_cast<std::size_t>(p * 2 + i);
+            if (byLanguage.size() <= language) byLanguage.resize(language + 1);
+            byLanguage[language] = row;
+        }
+    }
+    ASSERT_EQ(byLanguage.size(), 4u);
     const char* names[] = {"ENGLISH", "ZHONGWEN", "POLSKI", "DEUTSCH"};
     for (int i = 0; i < 4; ++i) {
-        engine::SceneObject* row = rows.Child(i);
+        engine::SceneObject* row = byLanguage[static_cast<std::size_t>(i)];
+        ASSERT_NE(row, nullptr) << i;
         EXPECT_EQ(row->GetComponent<BtnManager>()->buttonId, AsInt(MainSceneButton::FirstLanguage) + i);
         EXPECT_EQ(row->FindChild("Text")->GetComponent<engine::ui::TextLabel>()->text, names[i]);
         EXPECT_EQ(row->GetComponent<engine::ui::Button>()->Enabled(), i != 0) << "the current language is not offered";
     }
 
     // Row 603 is the fourth language of the header; the list closes onto the home menu.
-    Click(*rows.Child(3)->GetComponent<BtnManager>());
+    Click(*byLanguage[3]->GetComponent<BtnManager>());
     EXPECT_EQ(Velmar::I18N::Instance()->_gameLang, Velmar::GameLanguage::DE);
     EXPECT_EQ(Settings::GetString("game_language"), "DE");
     EXPECT_FALSE(PanelOn(MainController::kLanguagePanel));
     EXPECT_TRUE(PanelOn(MainController::kHomePanel));
 
-    // Opened again, the rows are built anew and the new language's row is the one held back.
+    // Opened again, the rows are built anew on the new language's page, and its row is the one held back.
     Mc().ShowPanel(MainController::kLanguageKind);
-    Frames(1);
-    ASSERT_EQ(rows.ChildCount(), 4);
-    EXPECT_FALSE(rows.Child(3)->GetComponent<engine::ui::Button>()->Enabled());
+    EXPECT_EQ(list.selectedItem, 3);
+    EXPECT_EQ(list.currentCell, 1);
+    Frames(2);
+    engine::SceneObject* page1 = nullptr;
+    int pages = 0;
+    for (engine::SceneObject* page : rows.Children()) {
+        if (page->IsDestroyed()) continue;
+        ++pages;
+        if (page->Name() == "1") page1 = page;
+    }
+    EXPECT_EQ(pages, 3);
+    ASSERT_NE(page1, nullptr);
+    ASSERT_EQ(page1->ChildCount(), 2);
+    EXPECT_FALSE(page1->Child(1)->GetComponent<engine::ui::Button>()->Enabled());
+    EXPECT_TRUE(page1->Child(0)->GetComponent<engine::ui::Button>()->Enabled());
     Press("BtnClose", MainSceneButton::CloseLanguages);
     EXPECT_FALSE(PanelOn(MainController::kLanguagePanel));
     EXPECT_EQ(Velmar::I18N::Instance()->_gameLang, Velmar::GameLanguage::DE);
