@@ -3,6 +3,7 @@
 #include "content/Translations.h"
 #include "content/scenes/IntroScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/StickScene.h"
 #include "content/scenes/StoreScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterColorMaterials();
     RegisterRunnerTemplates();
     RegisterIntroScene();
+    RegisterStickScene();
     RegisterStoreScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }

@@ -20,6 +20,7 @@
 #include "game/screens/LoadSceneManager.h"
 #include "game/screens/MainController.h"
 #include "game/screens/StickChoice.h"
+#include "game/screens/StickSceneController.h"
 #include "game/screens/StoreSceneCtroller.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
@@ -61,6 +62,7 @@ void ResetClassWideState() {
     VersusSession::Set(nullptr);
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
+    StickSceneController::ResetStatics();
     StoreSceneCtroller::ResetStatics();
     StoreScreen::Set(nullptr);
     // game/net

@@ -15,9 +15,9 @@ public:
     virtual float PagerSpeed() const = 0;
     // The stick of the shown page (negative: the random-stick entry).
     virtual int CurrentStickId() const = 0;
-    // Shows the rewarded-video offer on page `page`; HideVideoButton puts it away.
+    // Shows the rewarded-video offer on page `page`; HideVideoOffer puts it away.
     virtual void ShowVideoButton(int page) = 0;
-    virtual void HideVideoButton() = 0;
+    virtual void HideVideoOffer() = 0;
     // Changes the coins by `n` (negative spends) and shows the new total.
     virtual void ChangeCoins(int n) = 0;
     // The owned stick ids in the ",0,3," form, as the screen holds them.
@@ -38,7 +38,7 @@ public:
     float PagerSpeed() const override { return 0.0f; }
     int CurrentStickId() const override { return 0; }
     void ShowVideoButton(int page) override;
-    void HideVideoButton() override;
+    void HideVideoOffer() override;
     void ChangeCoins(int n) override;
     std::string UnlockedSticks() const override { return {}; }
     void SetUnlockedSticks(const std::string& list) override;

@@ -92,7 +92,7 @@ struct RecordingStickChoice final : StickChoice {
     float PagerSpeed() const override { return speed; }
     int CurrentStickId() const override { return current; }
     void ShowVideoButton(int page) override { calls.push_back("video offer " + std::to_string(page)); }
-    void HideVideoButton() override { calls.push_back("hide video offer"); }
+    void HideVideoOffer() override { calls.push_back("hide video offer"); }
     void ChangeCoins(int n) override {
         GlobalHelper::AddCoins(n);
         calls.push_back("coins " + std::to_string(n));

@@ -17,6 +17,7 @@
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
+#include "game/screens/StickSceneController.h"
 #include "game/screens/StoreSceneCtroller.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/TavikGlobalManager.h"
@@ -53,6 +54,7 @@ const StaticsEntry kStatics[] = {
     {"ButtonServices", &AtInitialValues<ButtonServices>},
     {"LevelSceneController", &AtInitialValues<LevelSceneController>},
     {"LoadSceneManager", &AtInitialValues<LoadSceneManager>},
+    {"StickSceneController", &AtInitialValues<StickSceneController>},
     {"StoreSceneCtroller", &AtInitialValues<StoreSceneCtroller>},
     {"TavikP2PNet", &AtInitialValues<net::TavikP2PNet>},
 };
@@ -175,6 +177,7 @@ protected:
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
         engine::CreateObject("StoreSceneCtroller").AddComponent<StoreSceneCtroller>();
+        engine::CreateObject("StickSceneController").AddComponent<StickSceneController>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
