@@ -38,7 +38,7 @@ constexpr glm::vec4 kBar = Rgb(0x000000, 0.25f);
 constexpr glm::vec4 kStage = Rgb(0x3D5A80);
 // The large figure: its feet this far below the top edge, this many canvas units per figure unit.
 constexpr float kPreviewFeet = 930.0f;
-constexpr float kPreviewScale = 520.0f;
+constexpr float kPreviewScale = 430.0f;
 // The row of sticks: one per page, the random entry first.
 constexpr float kRowTop = 1300.0f;
 constexpr float kPageWidth = 300.0f;
@@ -138,7 +138,7 @@ void BuildStickScene(engine::Scene&) {
     // The large figure on its stage; the holder's children are rebuilt with every new stick.
     Node preview = canvas.Ui("Preview", Place::Top({0, -kPreviewFeet}, {0, 0}));
     preview->transform().SetLocalScale(glm::vec3(kPreviewScale));
-    AddStage(preview, 0.55f);
+    AddStage(preview, 0.6f);
     screen.previewHolder = &preview.Child("PreviewHolder").Object();
 
     Node buy = ActionButton(canvas, "BtnBuy", {.buttonId = AsInt(StickSceneButton::Buy)}, kOrange, nullptr, nullptr);

@@ -22,7 +22,7 @@ using engine::ui::TextAnchor;
 // --- the scene's values -------------------------------------------------------------------------------------
 constexpr glm::vec2 kReference{1080, 1920};
 using namespace menu;  // the menus' colours
-constexpr glm::vec4 kBackdrop = Rgb(0x263046);
+constexpr glm::vec4 kBackdrop = Rgb(0x1B2130);
 constexpr glm::vec4 kBar = Rgb(0x000000, 0.25f);
 constexpr glm::vec2 kIconButton{260, 260};
 // Link buttons: the second configured link (buttonArg 0) and the third (any other value).
