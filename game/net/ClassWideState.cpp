@@ -15,6 +15,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonServices.h"
+#include "game/screens/GiftPanel.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/LevelSceneController.h"
 #include "game/screens/LoadSceneManager.h"
@@ -24,6 +25,7 @@
 #include "game/screens/StoreSceneCtroller.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
@@ -42,6 +44,7 @@ void ResetClassWideState() {
     ScoreManager::ResetStatics();
     SoundManager::ResetStatics();
     Velmar::SetGameLanguageSource(nullptr);
+    AdRewards::Set(nullptr);
     // game/uikit
     Velmar::I18N::ResetClassState();
     // game/play
@@ -65,6 +68,7 @@ void ResetClassWideState() {
     StickSceneController::ResetStatics();
     StoreSceneCtroller::ResetStatics();
     StoreScreen::Set(nullptr);
+    GiftPanel::Set(nullptr);
     // game/net
     net::TavikP2PNet::ResetStatics();
     net::NetMessageWindow::Set(nullptr);

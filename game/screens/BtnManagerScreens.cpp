@@ -56,7 +56,7 @@ bool BtnManager::StickSceneClick() {
         return BuyStick(screen, stick);
     }
     if (buttonId == AsInt(StickSceneButton::VideoForCoins)) VideoForCoins();
-    if (buttonId == AsInt(StickSceneButton::CloseVideoOffer)) screen.HideVideoOffer();
+    if (buttonId == AsInt(StickSceneButton::CloseVideoOffer)) screen.HideVideoButton();
     return true;
 }
 

@@ -13,7 +13,7 @@ void AbsentStickChoice::ShowVideoButton(int page) {
     engine::log::Warn("character choice not available: video offer page {}", page);
 }
 
-void AbsentStickChoice::HideVideoOffer() { engine::log::Warn("character choice not available: hide the video offer"); }
+void AbsentStickChoice::HideVideoButton() { engine::log::Warn("character choice not available: hide video offer"); }
 
 void AbsentStickChoice::ChangeCoins(int n) { engine::log::Warn("character choice not available: coins {:+}", n); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the buttons of "StickScene" ask of the character choice screen: whether its pager is on the move, the
-// stick of the shown page (the one its last page report showed, with its price and action button), the video
-// offer, the coin display, the owned list it keeps and the action button.
+// stick of the shown page, the video offer, the coin display, the owned list it keeps and the action button.
 // The screen implements this and installs itself with Set; until one is installed the absent screen answers:
 // every action is logged as not available and does nothing, its pager is at rest on stick 0 and it keeps no list.
 // Buying and choosing need the real screen (its coins and its list), so the buttons ask Installed first.
@@ -13,11 +12,13 @@ public:
 
     // The drag speed of the stick pager; 0 or below when it is at rest.
     virtual float PagerSpeed() const = 0;
-    // The stick of the shown page (negative: the random-stick entry).
+    // The stick of the shown page, the one its last page report showed with its price and action button
+    // (negative: the random-stick entry).
     virtual int CurrentStickId() const = 0;
-    // Shows the rewarded-video offer on page `page`; HideVideoOffer puts it away.
+    // Shows the rewarded-video offer on page `page`.
     virtual void ShowVideoButton(int page) = 0;
-    virtual void HideVideoOffer() = 0;
+    // Takes the rewarded-video offer away once its video has paid.
+    virtual void HideVideoButton() = 0;
     // Changes the coins by `n` (negative spends) and shows the new total.
     virtual void ChangeCoins(int n) = 0;
     // The owned stick ids in the ",0,3," form, as the screen holds them.
@@ -38,7 +39,7 @@ public:
     float PagerSpeed() const override { return 0.0f; }
     int CurrentStickId() const override { return 0; }
     void ShowVideoButton(int page) override;
-    void HideVideoOffer() override;
+    void HideVideoButton() override;
     void ChangeCoins(int n) override;
     std::string UnlockedSticks() const override { return {}; }
     void SetUnlockedSticks(const std::string& list) override;

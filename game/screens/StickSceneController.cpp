@@ -71,7 +71,7 @@ void StickSceneController::Start() {
     // 2. no banner, the coin total, no video offer
     GlobalHelper::HideBanner();
     ChangeCoins(0);
-    HideVideoOffer();
+    HideVideoButton();
     // 3. the owned sticks and the selected one
     unlockedSticks = StickCatalog::NormalizeOwned(
         engine::Settings::GetString(PlayerController::kStickUnlockedKey, PlayerController::kDefaultUnlockedSticks));
@@ -224,8 +224,4 @@ void StickSceneController::ShowVideoButton(int page) {
     SetActive(noVideoNote, !ready);
 }
 
-void StickSceneController::HideVideoOffer() { SetActive(videoOfferPanel, false); }
-
-void StickSceneController::HideVideoButton() {
-    if (StickSceneController* screen = Instance.Get()) screen->HideVideoOffer();
-}
+void StickSceneController::HideVideoButton() { SetActive(videoOfferPanel, false); }

@@ -86,13 +86,12 @@ public:
     void OnStickPageChanged(int page, int pageCount);
     // The page-fill callback of stickPager.
     void FillStickPage(int page, std::array<engine::SceneObject*, 2> pageObjects);
-    static void HideVideoButton();
 
     // --- StickChoice ---
     float PagerSpeed() const override;
     int CurrentStickId() const override { return shownStick; }
     void ShowVideoButton(int page) override;
-    void HideVideoOffer() override;
+    void HideVideoButton() override;
     // Adds `n` coins (negative spends) and shows the total "{0:D4}".
     void ChangeCoins(int n) override;
     std::string UnlockedSticks() const override { return unlockedSticks; }
