@@ -45,13 +45,10 @@ void StickSceneController::Awake() {
     if (ClaimFirstInstance(Instance, *this, false)) StickChoice::Set(this);
 }
 
-void StickSceneController::Claim() {
-    Instance = this;
-    StickChoice::Set(this);
-}
-
 void StickSceneController::Update() {
-    if (!Instance && !IsDestroyed()) Claim();
+    if (Instance) return;
+    ReclaimEmptyInstance(Instance, *this);
+    if (Instance.Get() == this) StickChoice::Set(this);
 }
 
 void StickSceneController::OnDestroy() {

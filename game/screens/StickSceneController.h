@@ -102,7 +102,6 @@ public:
     int StateOf(int id) const;
 
 private:
-    void Claim();
     engine::Routine StickPageRoutine(int page, engine::Ref<engine::SceneObject> pageObject);
     engine::Routine LoadStickPreviewRoutine(int id, engine::Ref<engine::SceneObject> parent, char mode);
     // The cell's marks for its stick: the price while it is for sale, the tick on the selected one.

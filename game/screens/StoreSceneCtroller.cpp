@@ -17,11 +17,6 @@ void StoreSceneCtroller::Awake() {
     if (ClaimFirstInstance(Instance, *this, false)) StoreScreen::Set(this);
 }
 
-void StoreSceneCtroller::Claim() {
-    Instance = this;
-    StoreScreen::Set(this);
-}
-
 void StoreSceneCtroller::Start() {
     // 1. no banner over the store
     GlobalHelper::HideBanner();
@@ -50,7 +45,9 @@ void StoreSceneCtroller::Start() {
 }
 
 void StoreSceneCtroller::Update() {
-    if (!Instance && !IsDestroyed()) Claim();
+    if (Instance) return;
+    ReclaimEmptyInstance(Instance, *this);
+    if (Instance.Get() == this) StoreScreen::Set(this);
 }
 
 void StoreSceneCtroller::OnDestroy() {

@@ -60,7 +60,4 @@ public:
     void MarkButtonDone(engine::SceneObject& button, bool done) override { MarkDone(button, done); }
     // A signed-in games service: the cloud buttons can run.
     static bool CloudReachable();
-
-private:
-    void Claim();
 };

@@ -12,21 +12,11 @@
 #include "engine/ui/TextLabel.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/StoreSceneCtroller.h"
+#include "game/state/ScriptedGames.h"
 
 namespace {
 
 using engine::platform::Platform;
-
-struct SignedInGames final : engine::platform::GamesService {
-    bool IsAvailable() override { return true; }
-    bool IsAuthenticated() override { return true; }
-    void Authenticate(std::function<void(bool)> done) override { done(true); }
-    void ReportScore(const std::string&, std::int64_t) override {}
-    void ReportProgress(const std::string&, double) override {}
-    void ShowLeaderboards() override {}
-    std::string CloudGet(const std::string&) override { return {}; }
-    void CloudSet(const std::string&, const std::string&) override {}
-};
 
 class StoreScene : public MainSceneTest {
 protected:
@@ -103,7 +93,7 @@ TEST_F(StoreScene, CloudButtonsRunOnlyWithASignedInServiceAndThenLookDone) {
     EXPECT_EQ(merges, 0);
     EXPECT_NE(load->sprite, StoreSceneCtroller::kDoneSprite);
 
-    SignedInGames games;
+    ScriptedGames games;
     engine::platform::SetGames(&games);
     Open();
     load = At("CloudCard/BtnCloudLoad").GetComponent<engine::ui::Image>();

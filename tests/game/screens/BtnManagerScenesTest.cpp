@@ -1,5 +1,6 @@
 // Target codes, scene loads by name, and the buttons of the intro, character, store and level scenes.
 #include "ButtonFixture.h"
+#include "game/state/ScriptedGames.h"
 
 using engine::Settings;
 
@@ -314,17 +315,8 @@ TEST_F(SceneButtons, CharacterSceneClosesItsVideoOffer) {
 }
 
 TEST_F(SceneButtons, StoreCloudButtonsLookDoneOnlyWhenTheirActionRan) {
-    struct OfflineGames final : engine::platform::GamesService {
-        bool available = true, signedIn = false;
-        bool IsAvailable() override { return available; }
-        bool IsAuthenticated() override { return signedIn; }
-        void Authenticate(std::function<void(bool)> done) override { done(false); }
-        void ReportScore(const std::string&, std::int64_t) override {}
-        void ReportProgress(const std::string&, double) override {}
-        void ShowLeaderboards() override {}
-        std::string CloudGet(const std::string&) override { return {}; }
-        void CloudSet(const std::string&, const std::string&) override {}
-    } offline;
+    ScriptedGames offline;
+    offline.signedIn = false;
     BootWithSound();
     LoadScene("StoreScene");
     for (bool available : {false, true}) {
