@@ -82,10 +82,10 @@ void BuildStoreScene(engine::Scene&) {
     store.cloudNote =
         &cloud.Label("Note", "^cloud_needs_service", Place::Bottom({0, 40}, {880, 130}), Text(40, kGrey)).Object();
 
-    Node links = canvas.Image("LinksCard", Place::Top({0, -1110}, {960, 560}), kCard);
+    Node links = canvas.Image("LinksCard", Place::Top({0, -1110}, {960, 540}), kCard);
     links.Label("Title", "^more_from_us", Place::Top({0, -40}, {900, 100}), Text(64, kGold));
     store.appleOnlyObject = &LinkButton(links, "BtnMoreGames", {0, -170}, kSecondLink, "^more_games").Object();
-    store.standInObject = &LinkButton(links, "BtnCommunity", {0, -360}, kThirdLink, "^community").Object();
+    store.standInObject = &LinkButton(links, "BtnCommunity", {0, -350}, kThirdLink, "^community").Object();
 }
 
 void RegisterStoreScene() { engine::Engine::Get().RegisterScene(kStoreScene, BuildStoreScene); }

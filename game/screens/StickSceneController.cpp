@@ -81,7 +81,11 @@ void StickSceneController::Start() {
     }
     pager->onFillCell = [this](int page, std::array<engine::SceneObject*, 2> objects) { FillStickPage(page, objects); };
     pager->itemCount = StickCatalog::LastStickId();
-    pager->selectedItem = selectedStick;
+    // A stored choice the row does not hold (a stick the game no longer has) opens the row on stick 0, not on
+    // an empty place past its end; any negative choice is the random entry.
+    pager->selectedItem = selectedStick < 0                     ? pager->itemOffset
+                          : StickCatalog::Exists(selectedStick) ? selectedStick
+                                                                : 0;
     pager->inputEnabled = true;
     pager->onPageChanged = [this](int page, int count) { OnStickPageChanged(page, count); };
     pager->SetUpPanel();

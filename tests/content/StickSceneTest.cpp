@@ -107,6 +107,11 @@ TEST_F(StickScene, EachStickShowsTheButtonOfItsState) {
     Open();
     EXPECT_EQ(Screen().CurrentStickId(), -1);
     EXPECT_EQ(ActionShown(), "BtnPlay");
+    // A stored choice of a stick the game does not have opens the row on stick 0.
+    Settings::SetInt("StickId", 57);
+    Open();
+    EXPECT_EQ(Screen().CurrentStickId(), 0);
+    EXPECT_EQ(ActionShown(), "BtnSelect");
     // An id the game has no figure for shows no button at all.
     Screen().OnStickPageChanged(content::kStickFigureCount + 1, 0);
     EXPECT_EQ(ActionShown(), "none");
