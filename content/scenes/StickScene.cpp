@@ -148,7 +148,7 @@ void BuildStickScene(engine::Scene&) {
         &buy.Label("Price", "", Corner({1, 0.5f}, {-40, 0}, {170, 150}), Text(64, kWhite, TextAnchor::MiddleRight))
              .Get<engine::ui::TextLabel>();
     Node select =
-        ActionButton(canvas, "BtnSelect", {.buttonId = AsInt(StickSceneButton::Select)}, kBlue, "^select", "^owned");
+        ActionButton(canvas, "BtnSelect", {.buttonId = AsInt(StickSceneButton::Select)}, kBlue, "^select", nullptr);
     Node play =
         ActionButton(canvas, "BtnPlay", {.buttonId = AsInt(StickSceneButton::Select)}, kGreen, "^play", "^selected");
     screen.actionButtons = {&buy.Object(), &select.Object(), &play.Object()};

@@ -158,13 +158,15 @@ void BuildRandomStick(engine::SceneObject& root) {
     const FigureMeshes& m = Meshes();
     const engine::Color grey{0.55f, 0.58f, 0.66f, 1.0f}, gold{1.0f, 0.79f, 0.30f, 1.0f};
     auto& mystery = engine::CreateObject("Mystery", &root);
-    mystery.transform().SetLocalPosition({0.0f, 0.6f, 0.0f});
-    Part(mystery, "Body", m.capsule, grey, {0, -0.1f, 0});
-    Part(mystery, "Head", m.ball, grey, {0, 0.36f, 0});
+    // Centred on the middle of the whole shape, so that it tumbles in place.
+    mystery.transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
+    mystery.transform().SetLocalScale(glm::vec3(0.8f));
+    Part(mystery, "Body", m.capsule, grey, {0, -0.5f, 0});
+    Part(mystery, "Head", m.ball, grey, {0, -0.04f, 0});
     // The question mark: a hook of a ring, a stalk and a dot, standing in the figure's plane.
-    Part(mystery, "Hook", m.halo, gold, {0, 1.1f, 0}, glm::vec3(0.9f)).transform().SetLocalEulerAngles({90, 0, 0});
-    Part(mystery, "Stalk", m.stalk, gold, {0, 0.86f, 0}, {1.6f, 0.5f, 1.6f});
-    Part(mystery, "Dot", m.ear, gold, {0, 0.72f, 0});
+    Part(mystery, "Hook", m.halo, gold, {0, 0.7f, 0}, glm::vec3(0.9f)).transform().SetLocalEulerAngles({90, 0, 0});
+    Part(mystery, "Stalk", m.stalk, gold, {0, 0.46f, 0}, {1.6f, 0.5f, 1.6f});
+    Part(mystery, "Dot", m.ear, gold, {0, 0.32f, 0});
 }
 
 }  // namespace
