@@ -97,7 +97,9 @@ TEST_F(StickScene, EachStickShowsTheButtonOfItsState) {
         ShowStick(stick);
         EXPECT_EQ(Screen().CurrentStickId(), stick);
         EXPECT_EQ(ActionShown(), button);
-        if (price) EXPECT_EQ(Price(), price);
+        if (price) {
+            EXPECT_EQ(Price(), price);
+        }
     }
     // The random entry shows the mystery figure, and is the selected one when "StickId" is -1.
     ShowStick(-1);

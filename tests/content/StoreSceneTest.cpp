@@ -73,10 +73,11 @@ TEST_F(StoreScene, TheAppleOnlyButtonGivesWayToItsStandInElsewhere) {
         engine::SceneObject& standIn = At("LinksCard/BtnCommunity");
         EXPECT_EQ(appleOnly.ActiveSelf(), shown);
         EXPECT_TRUE(standIn.ActiveSelf());
-        if (shown)
+        if (shown) {
             EXPECT_LT(standIn.transform().Position().y, appleOnly.transform().Position().y);  // below it
-        else
+        } else {
             EXPECT_EQ(standIn.transform().Position(), appleOnly.transform().Position());  // in its place
+        }
     }
 }
 
