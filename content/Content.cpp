@@ -2,6 +2,7 @@
 
 #include "content/Translations.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/LevelScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/StickScene.h"
 #include "content/scenes/StoreScene.h"
@@ -40,6 +41,7 @@ void RegisterAll() {
     RegisterStickScene();
     RegisterStoreScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
+    if (!e.HasScene(kLevelScene)) RegisterLevelScene();
 }
 
 std::string FirstScene() { return kIntroScene; }

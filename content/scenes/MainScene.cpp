@@ -57,10 +57,11 @@ constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
 // How long the result panel's scores and character button take to slide in.
 constexpr float kResultSlideSeconds = 0.45f;
-// The language list pages five rows at a time; its viewport shows two pages, the rest scrolls.
+// The language list pages five rows at a time; its viewport shows two pages and the top of the next row, which
+// tells the player there is more below.
 constexpr float kLanguageRowHeight = 120.0f;
 constexpr int kLanguagesPerPage = 5;
-constexpr float kLanguageViewHeight = 1200.0f;
+constexpr float kLanguageViewHeight = 1250.0f;
 
 // The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
 // sight. The home menu has none: there the key does nothing.
@@ -305,7 +306,7 @@ void BuildLanguageList(Node panel, MainController& mc) {
     panel.Image("Dim", Place::Fill(), kDim);
     Node card = panel.Image("Card", Place::At({0, 0}, {820, 1560}), kCard);
     card.Label("Title", "^language", Place::Top({0, -30}, {760, 110}), Text(64));
-    Node viewport = card.Ui("Viewport", Place::At({0, 10}, {720, kLanguageViewHeight}));
+    Node viewport = card.Ui("Viewport", Place::At({0, 5}, {720, kLanguageViewHeight}));
     viewport.Add<engine::ui::RectMask>();
     // A clear backdrop, so a drag that begins between two rows still takes hold of the list.
     viewport.Image("Backdrop", Place::Fill(), Rgb(0x000000, 0.0f));
@@ -317,7 +318,6 @@ void BuildLanguageList(Node panel, MainController& mc) {
     list.cellHeight = kLanguageRowHeight * kLanguagesPerPage;
     list.cellWidth = 720;
     list.cellOffset = {0, 0};
-    list.keepRange = 1;
     list.inputEnabled = true;
     // A page stands on its bottom edge; its rows hang from the first-row offset above it.
     list.cellTemplate = engine::Template::Inline("LanguagePage", [](engine::SceneObject& root) {

@@ -64,13 +64,14 @@ void PanelCellWindow::RemoveCell(int index) {
 }
 
 void PanelCellWindow::DropUnfilledCells() {
-    for (const auto& ref : pending_) {
+    std::vector<engine::Ref<engine::SceneObject>> unfilled;
+    unfilled.swap(pending_);  // destroying a cell forgets it as pending
+    for (const auto& ref : unfilled) {
         engine::SceneObject* cell = ref.Get();
         if (!cell || cell->IsDestroyed()) continue;
         DestroyWithTwin(*cell);
         std::erase(*panel_.cells, ref);
     }
-    pending_.clear();
 }
 
 engine::SceneObject* PanelCellWindow::BuildLayer(engine::SceneObject& parent, int index) {

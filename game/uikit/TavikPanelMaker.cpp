@@ -111,6 +111,10 @@ void TavikPanelMaker::Update() {
     }
 }
 
+void TavikPanelMaker::OnEnable() {
+    if (cellCount > 0 && cellHeight > 0.0f) UpdateVisibleCells(currentCell);
+}
+
 void TavikPanelMaker::OnDisable() {
     // The build routines end with the panel going inactive; the cells they left unfilled are built anew.
     window_.DropUnfilledCells();

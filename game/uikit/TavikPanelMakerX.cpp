@@ -115,6 +115,10 @@ void TavikPanelMakerX::Update() {
     if (s0 > 0.0f && flingSpeed <= 0.0f) SnapToPage();
 }
 
+void TavikPanelMakerX::OnEnable() {
+    if (cellCount > 0 && pageWidth > 0.0f) UpdateVisibleCells(currentCell);
+}
+
 void TavikPanelMakerX::OnDisable() {
     window_.DropUnfilledCells();
     drag_.Reset();

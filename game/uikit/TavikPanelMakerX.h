@@ -83,6 +83,8 @@ public:
     bool IsMoving() const { return dragging_ || flingSpeed > 0.0f; }
 
     void Update() override;
+    // Builds again the cells a deactivation dropped before they were filled.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

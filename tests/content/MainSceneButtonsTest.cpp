@@ -40,14 +40,7 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o ? *o : Canvas();
     }
-    // A press and release on the middle of the element, as a finger would do it.
-    void PressOn(engine::SceneObject& object) {
-        glm::vec2 at = engine::ui::SimulatedInput::CenterOf(*object.GetComponent<engine::ui::RectTransform>());
-        engine::ui::SimulatedInput::Press(at);
-        Frames(1);
-        engine::ui::SimulatedInput::Release(at);
-        Frames(1);
-    }
+    using MainSceneTest::PressOn;
     void PressOn(const std::string& path) { PressOn(At(path)); }
     std::string Text(const std::string& path) { return At(path).GetComponent<engine::ui::TextLabel>()->text; }
 };

@@ -8,6 +8,7 @@
 #include "content/Content.h"
 #include "content/scenes/MainScene.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SimulatedInput.h"
 #include "game/play/GamePacker.h"
 #include "game/play/PlayerController.h"
@@ -34,6 +35,14 @@ protected:
     // A press and release in the middle of the lane, away from every button.
     void Tap() {
         glm::vec2 at{270.0f, 380.0f};
+        engine::ui::SimulatedInput::Press(at);
+        Frames(1);
+        engine::ui::SimulatedInput::Release(at);
+        Frames(1);
+    }
+    // A press and release on the middle of the element, as a finger would do it.
+    void PressOn(engine::SceneObject& object) {
+        glm::vec2 at = engine::ui::SimulatedInput::CenterOf(*object.GetComponent<engine::ui::RectTransform>());
         engine::ui::SimulatedInput::Press(at);
         Frames(1);
         engine::ui::SimulatedInput::Release(at);

@@ -91,8 +91,8 @@ TEST_P(ScreenLayout, EveryMenuAndOverlayOfTheHomeScreenIsWhole) {
     Click("OverlayPanel/Card/BtnLanguage");
     Seconds(0.7f);
     ExpectSound("language list", {"LanguagePanel/Card/BtnClose"});
-    // Two pages of rows at once, and a drag brings every other language in.
-    EXPECT_EQ(ShownButtonsUnder("LanguagePanel/Card/Viewport/Content/"), 10) << Shape();
+    // Two pages of rows at once with the top of the next one, and a drag brings every other language in.
+    EXPECT_EQ(ShownButtonsUnder("LanguagePanel/Card/Viewport/Content/"), 11) << Shape();
     engine::SceneObject* viewport = E().FindObject("Canvas")->Find("LanguagePanel/Card/Viewport");
     ASSERT_NE(viewport, nullptr);
     auto reached = ButtonIdsReachedByDragging(

@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "ScriptedRun.h"
 #include "content/MainSceneFixture.h"
 #include "content/scenes/MainScene.h"
 #include "content/templates/LoadScreen.h"
@@ -50,34 +51,13 @@ std::vector<RecordedTap> ReadTaps(const std::filesystem::path& file) {
     return taps;
 }
 
-// A screen point in the input script's terms: pixels from the top-left corner.
-struct ScriptPoint {
-    int x = 0, y = 0;
-};
-
 class ButtonRun : public MainSceneTest {
 protected:
     // Where a button of the real main scene sits, checked to be the element a press there reaches.
     ScriptPoint ButtonAt(const std::string& path) {
         engine::SceneObject* button = E().FindObject("Canvas")->Find(path);
         EXPECT_NE(button, nullptr) << path;
-        if (!button) return {};
-        glm::vec2 at = engine::ui::SimulatedInput::CenterOf(*button->GetComponent<engine::ui::RectTransform>());
-        engine::ui::Graphic* hit = engine::ui::Raycast(at);
-        EXPECT_TRUE(hit && (&hit->gameObject() == button || hit->gameObject().IsChildOf(*button))) << path;
-        return ToScript(at);
-    }
-    static ScriptPoint ToScript(glm::vec2 at) {
-        return {static_cast<int>(at.x), static_cast<int>(static_cast<float>(engine::Screen::Height()) - at.y)};
-    }
-    // The order in which `lines` first appear in `output`, each after the one before.
-    static void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-        std::size_t from = 0;
-        for (const auto& line : lines) {
-            std::size_t at = output.find(line, from);
-            ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
-            from = at + line.size();
-        }
+        return button ? ::ButtonAt(*button) : ScriptPoint{};
     }
 };
 

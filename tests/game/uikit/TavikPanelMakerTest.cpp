@@ -126,6 +126,22 @@ TEST_F(CellList, ACellDestroyedBeforeItsBuildEndsGetsNoFill) {
     EXPECT_EQ(Filled(), (std::vector<int>{1}));
 }
 
+TEST_F(CellList, CellsLeftUnfilledByADeactivationAreBuiltAgainWhenTheListComesBack) {
+    auto& list = MakeList();
+    list.SetUpPanel();
+    Frames(1);  // the back layer is there, the fill not yet
+    view->SetActive(false);
+    Frames(3);
+    EXPECT_TRUE(Live(front).empty());
+    EXPECT_TRUE(Live(back).empty());
+    EXPECT_TRUE(fills.empty());
+    view->SetActive(true);
+    Frames(3);
+    EXPECT_EQ(Live(front), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Live(back), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Filled(), (std::vector<int>{0, 1}));
+}
+
 TEST_F(CellList, LaysOutCellsAndPlacesTheContentOnTheSelectedItem) {
     struct Case {
         const char* what;
