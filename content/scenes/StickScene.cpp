@@ -93,8 +93,7 @@ void BuildVideoOffer(Node panel, StickSceneController& screen) {
     video.Label("Text", "^video_coins", Corner({0, 0.5f}, {200, 0}, {380, 200}), Text(44))
         .Get<Velmar::I18NText>()
         ._params = {std::to_string(TavikGlobalConfigValues{}.videoRewardCoins)};
-    screen.noVideoNote =
-        &card.Label("NoVideo", "^no_video", Place::At({0, -140}, {800, 80}), Text(40, kGrey)).Hidden().Object();
+    card.Label("NotReady", "^no_video", Place::At({0, -140}, {800, 80}), Text(40, kGrey)).Hidden();
     Node close = card.Button("BtnClose", Place::Bottom({0, 50}, {400, 120}),
                              {.buttonId = AsInt(StickSceneButton::CloseVideoOffer)}, kGrey);
     close.Label("Text", "^close", Place::Fill(), Text(48));

@@ -17,6 +17,7 @@
 #include "game/play/PlayerController.h"
 #include "game/play/RotateHomeObj.h"
 #include "game/play/StickCatalog.h"
+#include "game/screens/VideoOffer.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/KeepFirstInstance.h"
@@ -204,25 +205,9 @@ void StickSceneController::ChangeCoins(int n) {
 }
 
 void StickSceneController::ShowVideoButton(int page) {
-    engine::SceneObject* panel = videoOfferPanel.Get();
-    if (!panel) return;
-    panel->SetActive(true);
-    panel->transform().SetLocalScale(glm::vec3(1.0f));
-    for (std::size_t i = 0; i < videoOfferPages.size(); ++i) {
-        engine::SceneObject* p = videoOfferPages[i].Get();
-        if (!p) continue;
-        p->SetActive(static_cast<int>(i) == page);
-        p->transform().SetLocalScale(glm::vec3(1.0f));
-    }
-    if (page != 0 || videoOfferPages.empty() || !videoOfferPages[0]) return;
-    bool ready = GlobalHelper::IsRewardedVideoReady();
-    if (!ready) engine::log::Info("character choice: no rewarded video is ready");
-    if (engine::SceneObject* video = videoOfferPages[0]->FindChild("VideoBtn")) {
-        if (auto* b = video->GetComponent<engine::ui::Button>()) b->SetEnabled(ready);
-        if (engine::SceneObject* image = video->FindChild("Image"))
-            if (auto* i = image->GetComponent<engine::ui::Image>()) i->color = {1.0f, 1.0f, 1.0f, ready ? 1.0f : 0.25f};
-    }
-    SetActive(noVideoNote, !ready);
+    if (page == 0 && !GlobalHelper::IsRewardedVideoReady())
+        engine::log::Info("character choice: no rewarded video is ready");
+    ShowVideoOffer(videoOfferPanel.Get(), videoOfferPages, page);
 }
 
 void StickSceneController::HideVideoButton() { SetActive(videoOfferPanel, false); }

@@ -64,8 +64,8 @@ public:
     engine::Ref<engine::SceneObject> previewHolder;
     engine::Ref<TavikPanelMakerX> stickPager;
     engine::Ref<engine::SceneObject> videoOfferPanel;
-    std::vector<engine::Ref<engine::SceneObject>> videoOfferPages;  // page 0 holds "VideoBtn" with its "Image"
-    engine::Ref<engine::SceneObject> noVideoNote;                   // on page 0: shown while no video is ready
+    // Page 0 holds "VideoBtn" with its "Image" and the "NotReady" note (see VideoOffer.h).
+    std::vector<engine::Ref<engine::SceneObject>> videoOfferPages;
 
     // --- run-time ---
     int selectedStick = 0;       // the stored "StickId" at start

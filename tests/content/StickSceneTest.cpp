@@ -178,7 +178,7 @@ TEST_F(StickScene, TooFewCoinsOfferAVideoAndChangeNothing) {
     EXPECT_EQ(ActionShown(), "BtnBuy");
     // No advert is ready on this machine: the offer says so and its video button takes no press.
     ASSERT_TRUE(At("VideoOffer").ActiveSelf());
-    EXPECT_TRUE(At("VideoOffer/Card/NoVideo").ActiveSelf());
+    EXPECT_TRUE(At("VideoOffer/Card/NotReady").ActiveSelf());
     EXPECT_FALSE(At("VideoOffer/Card/VideoBtn").GetComponent<engine::ui::Button>()->Enabled());
     Press("VideoOffer/Card/BtnClose");
     EXPECT_FALSE(At("VideoOffer").ActiveSelf());
