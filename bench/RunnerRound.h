@@ -52,6 +52,28 @@ inline std::optional<std::vector<engine::ScriptedInput>> WinningScript() {
     return text ? engine::ParseInputScript(*text, &error) : std::nullopt;
 }
 
+// A fresh data folder at `folder` and the main scene loaded on a `screen`-sized screen, nothing stepped yet.
+inline void OpenMainScene(const std::filesystem::path& folder, glm::ivec2 screen) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::Set(folder);
+    engine::Settings::Open(folder / "settings.db");
+    content::RegisterAll();
+    engine::Screen::SetSize(screen.x, screen.y);
+    engine::Engine::Get().LoadSceneNow(content::kMainScene);
+}
+
+// Everything OpenMainScene made gone again, the data folder too.
+inline void CloseMainScene(const std::filesystem::path& folder) {
+    engine::Engine::Reset();
+    engine::Input::Reset();
+    engine::Settings::ResetForTests();
+    ResetClassWideState();
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 // The round is reached on the script's own 540 x 960 screen, so its presses find the menu's buttons; it then
 // runs on a `screen`-sized one, the rest of the script's taps placed at the same fractions of it.
 class RunnerRound {
@@ -74,14 +96,7 @@ public:
     // A fresh data folder and main scene, stepped until the round runs.
     void Load() {
         Clear();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-        std::filesystem::create_directories(folder_);
-        engine::DataFolder::Set(folder_);
-        engine::Settings::Open(folder_ / "settings.db");
-        content::RegisterAll();
-        engine::Screen::SetSize(kScriptScreen.x, kScriptScreen.y);
-        engine::Engine::Get().LoadSceneNow(content::kMainScene);
+        OpenMainScene(folder_, kScriptScreen);
         player_.emplace(script_);
         while (!Running() && engine::Time::FrameCount() < 600) Step();
         if (screen_ == kScriptScreen) return;

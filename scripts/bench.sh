@@ -68,6 +68,10 @@ row "runner frame p99 share of a 60 Hz frame" "$(fmt "$(value $rf BM_RunnerRound
 row "runner worst frame (thread CPU)" "$(fmt "$(value $rf BM_RunnerRoundFrame worst_us)" 0) us" "reported"
 row "runner worst frame that built a segment" "$(fmt "$(value $rf BM_RunnerRoundFrame segment_worst_us)" 0) us" "<= 330 us"
 row "runner frame wall-clock p99" "$(fmt "$(value $rf BM_RunnerRoundFrame wall_p99_us)" 0) us" "reported"
+hf=bench_home_menu_frame
+row "home menu frame median (thread CPU)" "$(fmt "$(value $hf BM_HomeMenuFrame median_us)" 1) us" "reported"
+row "home menu frame p99 share of a 60 Hz frame" "$(fmt "$(value $hf BM_HomeMenuFrame p99_share_pct)" 2) %" "<= 2 %"
+row "home menu frame allocations (median)" "$(fmt "$(value $hf BM_HomeMenuFrame allocs_median)" 0)" "reported"
 row "runner allocations per frame (median)" "$(fmt "$(value $rf BM_RunnerRoundFrame allocs_median)" 0)" "0 in steady state"
 row "runner frames without any allocation" "$(fmt "$(value $rf BM_RunnerRoundFrame no_alloc_frames_pct)" 1) %" "reported"
 rr=bench_render_frame

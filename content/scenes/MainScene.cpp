@@ -7,6 +7,7 @@
 #include "content/Translations.h"
 #include "content/WorldList.h"
 #include "content/scenes/GameManagers.h"
+#include "content/scenes/HomeStage.h"
 #include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/StickTemplates.h"
@@ -29,6 +30,7 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
 #include "game/uikit/ImageEffectMath.h"
@@ -98,7 +100,9 @@ Stage BuildStage() {
         rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera").Add<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kCameraSize;
+    camera.gameObject().AddComponent<ScreenShot>();
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
+    camera.cullingMask &= ~(1u << kHomeLayer);  // the home scene has its own camera
 
     Node lane = rig.Child("Lane");
     Node ground = lane.Child("Ground", {0.0f, kFloorY - 0.1f, kLaneAhead});
@@ -128,7 +132,8 @@ Node CaptionButton(Node parent, const std::string& name, const Place& place, But
 }
 
 void BuildHome(Node panel, PlayerController& pc) {
-    pc.backgroundImage = &panel.Image("Backdrop", Place::Fill(), Rgb(0x3D5A80)).Get<engine::ui::Image>();
+    // The 3D home scene shows through the panel; the bar along the bottom takes the theme colour.
+    pc.backgroundImage = &panel.Image("Backdrop", Place::BottomBand(0, 260), Rgb(0x3D5A80)).Get<engine::ui::Image>();
     panel.Label("Title", "TAVIK", Place::Top({0, -260}, {1000, 240}), Text(200, kWhite));
     panel.Label("Tagline", "^tap_play_to_start", Place::Top({0, -520}, {1000, 90}), Text(56, kGold));
     CaptionButton(panel, "BtnPlay", Place::At({0, 60}, {560, 200}), {.buttonId = AsInt(MainSceneButton::Play)}, kGreen,
@@ -442,6 +447,7 @@ void BuildMainScene(engine::Scene&) {
     for (auto& panel : panels) mc.panels.emplace_back(&panel.Object());
     pc.overlayAnchor = &panels[MainController::kRoundLayerPanel].Ui("ModeOverlay", Place::Fill()).Object();
     BuildHome(panels[MainController::kHomePanel], pc);
+    BuildHomeStage(panels[MainController::kHomePanel].Object());
     BuildHud(panels[MainController::kHudPanel], pc);
     BuildContinueOffer(panels[MainController::kContinueOfferPanel], mc);
     BuildResult(panels[MainController::kResultPanel], mc);

@@ -46,7 +46,7 @@ void BuildMessageWindow(engine::SceneObject& root) {
 
     // The shade takes every tap, so nothing under the window is pressed while it is up.
     w.Panel("Shade", Place::Fill(), kShade);
-    w.Panel("Card", Place::At({0, 40}, {860, 620}), kCard);
+    w.Panel("Card", Place::At({0, 40}, {860, 620}), glm::vec4(glm::vec3(kCard), 1.0f));
     Node titleBar = w.Image("TitleBg", Place::At({0, 290}, {860, 120}), kTitleBar);
     WrittenLabel(titleBar, "Title", Place::Fill(24), {.fontSize = 60, .color = kWhite});
     WrittenLabel(w, "Message", Place::At({0, 60}, {760, 300}), {.fontSize = 52, .color = kWhite});

@@ -1,6 +1,7 @@
 #pragma once
-// The program that draws the game's meshes: one flat colour per material, lit by one directional light plus
-// ambient light, with the material's alpha kept for blended materials. Vertices are MeshVertex.
+// The program that draws the game's meshes: the material's colour, times its texture when it has one (sampled at
+// the vertex's texture coordinate plus the material's offset, from texture unit 0), lit by one directional light
+// plus ambient light, with the alpha kept for blended materials. Vertices are MeshVertex.
 #include <glm/glm.hpp>
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     // Per draw: the object's model matrix (normals follow its inverse transpose) and the material colour.
     void SetModel(const glm::mat4& model) const;
     void SetColor(const glm::vec4& color) const;
+    void SetTextureOffset(const glm::vec2& offset) const;
+    // Whether the draws sample the texture bound to unit 0; off at first.
+    void SetTextured(bool textured) const;
     void Use() const { program_.Use(); }
     const ShaderProgram& Program() const { return program_; }
 

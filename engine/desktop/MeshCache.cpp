@@ -10,25 +10,37 @@ const VertexBuffer* MeshCache::Get(const Mesh& mesh, std::uint64_t frame) {
     Entry& e = entries_[mesh.Id()];
     e.lastFrame = frame;
     if (e.revision == mesh.Revision()) return e.buffer.get();
+    // A mesh seen before at another revision is one that code edits (moving water): its buffer is kept and
+    // refilled, marked as changing often.
+    bool edited = e.revision != 0;
     e.revision = mesh.Revision();
-    e.buffer.reset();
     if (!mesh.IsValid()) {
+        e.buffer.reset();
         log::Warn("mesh '{}' is not drawn: its data is inconsistent", mesh.name);
         return nullptr;
     }
-    if (mesh.TriangleCount() == 0) return nullptr;
+    if (mesh.TriangleCount() == 0) {
+        e.buffer.reset();
+        return nullptr;
+    }
 
-    std::vector<glm::vec3> normals = mesh.Normals();
-    if (normals.size() != mesh.Vertices().size()) {
+    const std::vector<glm::vec3>* normals = &mesh.Normals();
+    std::vector<glm::vec3> smooth;
+    if (normals->size() != mesh.Vertices().size()) {
         Mesh lit(mesh);
         lit.RecalculateNormals();
-        normals = lit.Normals();
+        smooth = lit.Normals();
+        normals = &smooth;
     }
-    std::vector<MeshVertex> vertices(mesh.Vertices().size());
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = MeshVertex{mesh.Vertices()[i], normals[i]};
-    e.buffer = std::make_unique<VertexBuffer>(VertexBuffer::ForMeshes());
-    e.buffer->SetVertices(std::span<const MeshVertex>(vertices), false);
-    e.buffer->SetIndices(mesh.Triangles(), false);
+    scratch_.resize(mesh.Vertices().size());
+    // A mesh without texture coordinates samples one corner of its texture: its colour, tinted.
+    const auto& uv = mesh.UV();
+    bool hasUv = uv.size() == scratch_.size();
+    for (size_t i = 0; i < scratch_.size(); ++i)
+        scratch_[i] = MeshVertex{mesh.Vertices()[i], (*normals)[i], hasUv ? uv[i] : glm::vec2(0.0f)};
+    if (!e.buffer) e.buffer = std::make_unique<VertexBuffer>(VertexBuffer::ForMeshes());
+    e.buffer->SetVertices(std::span<const MeshVertex>(scratch_), edited);
+    e.buffer->SetIndices(mesh.Triangles(), edited);
     return e.buffer.get();
 }
 

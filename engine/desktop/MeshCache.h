@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/desktop/VertexBuffer.h"
 #include "engine/media/Mesh.h"
@@ -29,6 +30,7 @@ private:
         std::unique_ptr<VertexBuffer> buffer;  // null: not drawable at this revision
     };
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<MeshVertex> scratch_;  // one upload's vertices
 };
 
 }  // namespace engine::desktop

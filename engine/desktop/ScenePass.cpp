@@ -157,9 +157,12 @@ void ScenePass::CollectSeenObjects(RenderContext& context, const Camera& camera,
                 const Material* m = r->sharedMaterial.get();
                 glm::vec4 color = Clamped(m ? glm::vec4(m->color) : glm::vec4(1.0f));
                 bool unlit = m && m->unlit;
+                const Texture* texture = m ? meshTextures_.Get(m->texture) : nullptr;
+                unsigned textureId = texture ? texture->Id() : 0;
+                glm::vec2 offset = texture ? m->MainTextureOffset() : glm::vec2(0.0f);
                 glm::mat4 model = t.LocalToWorld();
                 if (color.a >= 1.0f) {
-                    opaque_.push_back({buffer, model, color, unlit});
+                    opaque_.push_back({buffer, model, color, unlit, textureId, offset});
                 } else if (color.a > 0.0f) {
                     SeeThrough s;
                     s.mesh = true;
@@ -167,6 +170,8 @@ void ScenePass::CollectSeenObjects(RenderContext& context, const Camera& camera,
                     s.model = model;
                     s.color = color;
                     s.unlit = unlit;
+                    s.meshTexture = textureId;
+                    s.textureOffset = offset;
                     s.distance = frame.Distance(glm::vec3(model * glm::vec4(mesh->GetBounds().Center(), 1.0f)));
                     seeThrough_.push_back(s);
                 }
@@ -201,7 +206,7 @@ void ScenePass::CollectSeenObjects(RenderContext& context, const Camera& camera,
 }
 
 void ScenePass::DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, const glm::mat4& model, glm::vec4 color,
-                         bool unlit) {
+                         bool unlit, unsigned texture, glm::vec2 textureOffset) {
     if (unlit != unlitLightSet_) {
         DirectionalLight unlitLight{light.towardsLight, glm::vec3(0.0f), glm::vec3(1.0f)};
         lit.SetLight(unlit ? unlitLight : light);
@@ -212,6 +217,11 @@ void ScenePass::DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, 
     glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
     lit.SetModel(model);
     lit.SetColor(color);
+    lit.SetTextured(texture != 0);
+    if (texture) {
+        lit.SetTextureOffset(textureOffset);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     buffer.Draw(GL_TRIANGLES);
     ++stats_.draws;
 }
@@ -227,12 +237,13 @@ void ScenePass::DrawOpaque(RenderContext& context, const CameraFrame& frame, con
     lit.Use();
     lit.SetCamera(viewProjection);
     lit.SetLight(light);
+    glActiveTexture(GL_TEXTURE0);
     std::sort(opaque_.begin(), opaque_.end(), [&](const Opaque& a, const Opaque& b) {
         return frame.Distance(glm::vec3(a.model[3])) < frame.Distance(glm::vec3(b.model[3]));
     });
     // Opaque colours replace what is under them: blending would only read the framebuffer back for nothing.
     glDisable(GL_BLEND);
-    for (const auto& m : opaque_) DrawMesh(lit, *m.buffer, m.model, m.color, m.unlit);
+    for (const auto& m : opaque_) DrawMesh(lit, *m.buffer, m.model, m.color, m.unlit, m.texture, m.textureOffset);
     glEnable(GL_BLEND);
     stats_.opaqueMeshes += static_cast<int>(opaque_.size());
 }
@@ -261,7 +272,7 @@ void ScenePass::DrawSeeThrough(RenderContext& context, const glm::mat4& viewProj
                 glEnable(GL_CULL_FACE);
                 picturesInUse = false;
             }
-            DrawMesh(lit, *s.buffer, s.model, s.color, s.unlit);
+            DrawMesh(lit, *s.buffer, s.model, s.color, s.unlit, s.meshTexture, s.textureOffset);
             ++stats_.transparentMeshes;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the 3D scene through every enabled camera, in increasing camera depth, each in its viewport and with the
-// layers of its culling mask: first the opaque meshes (flat lit material colours, depth tested and written), then
+// layers of its culling mask: first the opaque meshes (flat lit material colours times their textures, shifted by
+// the material's texture offset; depth tested and written), then
 // everything see-through from back to front: meshes whose material alpha is below 1, sprite renderers, text
 // meshes, particles as camera-facing billboards and trails as ribbons. See-through things are depth tested
 // against the opaque ones but do not hide each other; sprites with a higher sorting order are drawn later
@@ -17,6 +18,7 @@
 
 #include "engine/desktop/FlatLitProgram.h"
 #include "engine/desktop/MeshCache.h"
+#include "engine/desktop/MeshTextures.h"
 #include "engine/desktop/RenderPass.h"
 #include "engine/desktop/TextLayoutCache.h"
 #include "engine/desktop/TextTextureCache.h"
@@ -64,6 +66,8 @@ private:
         glm::mat4 model{1.0f};
         glm::vec4 color{1.0f};
         bool unlit = false;
+        unsigned meshTexture = 0;  // 0: untextured
+        glm::vec2 textureOffset{0.0f};
         // Pictures: a range of the frame's world vertices with one texture.
         unsigned texture = 0;
         size_t first = 0, count = 0;
@@ -74,6 +78,8 @@ private:
         glm::mat4 model;
         glm::vec4 color;
         bool unlit;
+        unsigned texture;  // 0: untextured
+        glm::vec2 textureOffset;
     };
 
     // One camera: its viewport cleared, the objects it sees gathered, then drawn opaque first.
@@ -84,13 +90,14 @@ private:
     void DrawSeeThrough(RenderContext& context, const glm::mat4& viewProjection);
     // One mesh with the flat lit program, switching between the sun and full light as the mesh asks.
     void DrawMesh(const FlatLitProgram& lit, const VertexBuffer& buffer, const glm::mat4& model, glm::vec4 color,
-                  bool unlit);
+                  bool unlit, unsigned texture, glm::vec2 textureOffset);
     void AddPictures(unsigned texture, size_t first, int order, float distance);
     void AddTextMesh(RenderContext& context, const SceneObject& object, const Camera& camera, const CameraFrame& frame,
                      int viewportHeight);
     const Texture& Dot();
 
     MeshCache meshes_;
+    MeshTextureLibrary meshTextures_;
     TextLayoutCache layouts_;
     std::optional<VertexBuffer> world_;
     std::optional<Texture> dot_;

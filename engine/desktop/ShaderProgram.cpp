@@ -102,6 +102,10 @@ void ShaderProgram::Set(const char* name, float value) const {
     Use();
     glUniform1f(Location(name), value);
 }
+void ShaderProgram::Set(const char* name, const glm::vec2& v) const {
+    Use();
+    glUniform2fv(Location(name), 1, glm::value_ptr(v));
+}
 void ShaderProgram::Set(const char* name, const glm::vec3& v) const {
     Use();
     glUniform3fv(Location(name), 1, glm::value_ptr(v));

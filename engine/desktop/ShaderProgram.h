@@ -32,6 +32,7 @@ public:
     GLint Location(const char* name) const;
     void Set(const char* name, int value) const;
     void Set(const char* name, float value) const;
+    void Set(const char* name, const glm::vec2& value) const;
     void Set(const char* name, const glm::vec3& value) const;
     void Set(const char* name, const glm::vec4& value) const;
     void Set(const char* name, const glm::mat3& value) const;

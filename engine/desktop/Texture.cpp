@@ -105,6 +105,14 @@ Texture Texture::White() {
     return t;
 }
 
+void Texture::SetRepeat(bool repeat) const {
+    if (!id_) return;
+    glBindTexture(GL_TEXTURE_2D, id_);
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, id_);

@@ -36,6 +36,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     void Bind(int unit = 0) const;
+    // Texture coordinates beyond 0-1 repeat the picture (tiling surfaces) instead of stretching its edge.
+    void SetRepeat(bool repeat) const;
 
 private:
     GLuint id_ = 0;

@@ -73,6 +73,7 @@ VertexBuffer VertexBuffer::ForMeshes() {
     const VertexAttribute layout[] = {
         {0, 3, static_cast<GLsizei>(offsetof(MeshVertex, position))},
         {1, 3, static_cast<GLsizei>(offsetof(MeshVertex, normal))},
+        {2, 2, static_cast<GLsizei>(offsetof(MeshVertex, uv))},
     };
     return VertexBuffer(layout, sizeof(MeshVertex));
 }

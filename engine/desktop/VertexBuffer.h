@@ -17,10 +17,11 @@ struct VertexAttribute {
     GLsizei offset;    // bytes into the vertex
 };
 
-// The vertex of the flat lit mesh program: attributes 0 (position) and 1 (normal).
+// The vertex of the flat lit mesh program: attributes 0 (position), 1 (normal) and 2 (texture coordinate).
 struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 0.0f, 1.0f};
+    glm::vec2 uv{0.0f};
 };
 
 // The vertex of the textured quad program: attributes 0 (pixel position), 1 (texture coordinate), 2 (colour).

@@ -1,10 +1,12 @@
 #include "engine/media/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -79,11 +81,75 @@ bool Animator::HasParameter(std::string_view name) const { return parameters_.fi
 void Animator::Play(std::string_view state, float startTime) {
     state_ = std::string(state);
     stateTime_ = std::isfinite(startTime) ? startTime : 0.0f;
+    previous_.clear();
+    fadeSeconds_ = fadeElapsed_ = 0.0f;
+}
+
+void Animator::CrossFade(std::string_view state, float normalizedDuration) {
+    if (state == state_ && !state_.empty()) return;
+    float seconds = normalizedDuration * StateLength(state);
+    if (state_.empty() || !std::isfinite(seconds) || seconds <= 0.0f) {
+        Play(state);
+        return;
+    }
+    previous_ = state_;
+    previousTime_ = stateTime_;
+    state_ = std::string(state);
+    stateTime_ = 0.0f;
+    fadeSeconds_ = seconds;
+    fadeElapsed_ = 0.0f;
+}
+
+float Animator::TransitionProgress() const {
+    return fadeSeconds_ > 0.0f ? std::min(fadeElapsed_ / fadeSeconds_, 1.0f) : 1.0f;
+}
+
+void Animator::AddClip(AnimationClip clip) {
+    std::string name = clip.name;
+    clips_.insert_or_assign(std::move(name), std::move(clip));
+}
+
+const AnimationClip* Animator::FindClip(std::string_view state) const {
+    auto it = clips_.find(state);
+    return it != clips_.end() ? &it->second : nullptr;
+}
+
+float Animator::StateLength(std::string_view state) const {
+    const AnimationClip* clip = FindClip(state);
+    return clip && std::isfinite(clip->length) && clip->length > 0.0f ? clip->length : 0.0f;
 }
 
 void Animator::Update() {
     float dt = Time::DeltaTime() * speed;
-    if (std::isfinite(dt)) stateTime_ += dt;
+    if (!std::isfinite(dt)) dt = 0.0f;
+    stateTime_ += dt;
+    if (fadeSeconds_ > 0.0f) {
+        previousTime_ += dt;
+        fadeElapsed_ += dt;
+        if (fadeElapsed_ >= fadeSeconds_) {
+            previous_.clear();
+            fadeSeconds_ = fadeElapsed_ = 0.0f;
+        }
+    }
+    ApplyPose();
+}
+
+void Animator::ApplyPose() {
+    const AnimationClip* current = FindClip(state_);
+    const AnimationClip* from = fadeSeconds_ > 0.0f ? FindClip(previous_) : nullptr;
+    if (!current && !from) return;
+    Transform& t = transform();
+    if (!restTaken_) {
+        restPosition_ = t.LocalPosition();
+        restRotation_ = t.LocalRotation();
+        restScale_ = t.LocalScale();
+        restTaken_ = true;
+    }
+    AnimationPose pose = current ? current->Sample(stateTime_) : AnimationPose{};
+    if (from) pose = AnimationPose::Blend(from->Sample(previousTime_), pose, TransitionProgress());
+    t.SetLocalPosition(restPosition_ + pose.offset);
+    t.SetLocalRotation(restRotation_ * pose.turn);
+    t.SetLocalScale(restScale_ * pose.scale);
 }
 
 }  // namespace engine

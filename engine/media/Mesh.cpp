@@ -43,6 +43,10 @@ void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
     vertices_ = std::move(vertices);
     ++revision_;
 }
+void Mesh::SwapVertices(std::vector<glm::vec3>& vertices) {
+    vertices_.swap(vertices);
+    ++revision_;
+}
 void Mesh::SetNormals(std::vector<glm::vec3> normals) {
     normals_ = std::move(normals);
     ++revision_;
@@ -70,7 +74,9 @@ void Mesh::Clear() {
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<glm::vec3> sums(vertices_.size(), glm::vec3(0.0f));
+    // Into the normals' own storage, so a mesh that moves every frame does not allocate for it.
+    std::vector<glm::vec3>& sums = normals_;
+    sums.assign(vertices_.size(), glm::vec3(0.0f));
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
         std::uint32_t ia = triangles_[t], ib = triangles_[t + 1], ic = triangles_[t + 2];
         if (ia >= vertices_.size() || ib >= vertices_.size() || ic >= vertices_.size()) continue;
@@ -84,7 +90,6 @@ void Mesh::RecalculateNormals() {
         float len = glm::length(n);
         n = len > 1e-20f ? n / len : glm::vec3(0.0f, 1.0f, 0.0f);
     }
-    normals_ = std::move(sums);
     ++revision_;
 }
 

@@ -40,6 +40,8 @@ public:
     // Every setter raises the revision.
     const std::vector<glm::vec3>& Vertices() const { return vertices_; }
     void SetVertices(std::vector<glm::vec3> vertices);
+    // Trades the vertex list with `vertices`: a mesh rewritten every frame keeps reusing the same two lists.
+    void SwapVertices(std::vector<glm::vec3>& vertices);
     const std::vector<glm::vec3>& Normals() const { return normals_; }
     void SetNormals(std::vector<glm::vec3> normals);
     const std::vector<Color>& Colors() const { return colors_; }

@@ -109,6 +109,27 @@ std::shared_ptr<Mesh> MeshBuilder::Box(const glm::vec3& sizeIn) {
     return b.Finish("Box");
 }
 
+std::shared_ptr<Mesh> MeshBuilder::Plane(glm::vec2 size, int columns, int rows) {
+    float w = Positive(std::abs(size.x), 1.0f, "size x", "plane");
+    float d = Positive(std::abs(size.y), 1.0f, "size z", "plane");
+    columns = Segments(columns, 1, "columns", "plane");
+    rows = Segments(rows, 1, "rows", "plane");
+    Builder b;
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= columns; ++i) {
+            glm::vec2 uv(static_cast<float>(i) / static_cast<float>(columns),
+                         static_cast<float>(j) / static_cast<float>(rows));
+            b.Vertex({(uv.x - 0.5f) * w, 0.0f, (uv.y - 0.5f) * d}, {0, 1, 0}, uv);
+        }
+    auto at = [&](int i, int j) { return static_cast<std::uint32_t>(j * (columns + 1) + i); };
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            b.Tri(at(i, j), at(i, j + 1), at(i + 1, j + 1));
+            b.Tri(at(i, j), at(i + 1, j + 1), at(i + 1, j));
+        }
+    return b.Finish("Plane");
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings) {
     radius = Positive(radius, 0.5f, "radius", "sphere");
     segments = Segments(segments, 3, "segments", "sphere");

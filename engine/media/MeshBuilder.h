@@ -13,6 +13,9 @@ namespace engine {
 struct MeshBuilder {
     // A box of the given edge lengths; flat normals (24 vertices).
     static std::shared_ptr<Mesh> Box(const glm::vec3& size = glm::vec3(1.0f));
+    // A flat grid in the xz plane facing +y, `size` (x, z) across, `columns` x `rows` cells; texture coordinates
+    // run from 0 at the -x, -z corner to 1 at the +x, +z corner.
+    static std::shared_ptr<Mesh> Plane(glm::vec2 size = glm::vec2(1.0f), int columns = 1, int rows = 1);
     // A UV sphere; `segments` around y, `rings` from pole to pole.
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 24, int rings = 16);
     // An upright cylinder with flat caps.

@@ -54,7 +54,11 @@ void TweenRegistry::Tick(UpdateMode mode, float dt) {
     if (mode == UpdateMode::Fixed) ++fixedPasses_;
     double now = mode == UpdateMode::Unscaled ? Time::UnscaledNow() : Time::Now();
     ++ticking_;
-    auto snapshot = tweens_;
+    // The pass walks a copy (callbacks may add or kill tweens); the copy's storage is kept for the next pass, so a
+    // frame with tweens running allocates nothing. A pass started from within a pass takes storage of its own.
+    std::vector<std::shared_ptr<detail::TweenState>> snapshot;
+    snapshot.swap(snapshotStorage_);
+    snapshot.assign(tweens_.begin(), tweens_.end());
     for (auto& s : snapshot) {
         if (s->killed || s->mode != mode) continue;
         if (TargetGone(*s)) {
@@ -77,6 +81,8 @@ void TweenRegistry::Tick(UpdateMode mode, float dt) {
         Advance(*s, step);
     }
     --ticking_;
+    snapshot.clear();
+    if (snapshot.capacity() > snapshotStorage_.capacity()) snapshotStorage_.swap(snapshot);
     Compact();
 }
 

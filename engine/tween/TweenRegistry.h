@@ -51,6 +51,7 @@ private:
     std::vector<std::shared_ptr<detail::TweenState>> Matching(const Object& target) const;
 
     std::vector<std::shared_ptr<detail::TweenState>> tweens_;
+    std::vector<std::shared_ptr<detail::TweenState>> snapshotStorage_;  // empty; its capacity serves Tick
     std::uint64_t fixedPasses_ = 0;
     int ticking_ = 0;
     bool installed_ = false;

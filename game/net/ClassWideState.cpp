@@ -5,6 +5,7 @@
 #include "game/net/NetRaceHooks.h"
 #include "game/net/TavikP2PNet.h"
 
+#include "game/play/BgStarManager.h"
 #include "game/play/GamePacker.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/PlayerController.h"
@@ -30,6 +31,7 @@
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/state/TavikGlobalManager.h"
@@ -42,6 +44,7 @@ void ResetClassWideState() {
     TavikGlobalConfig::ResetStatics();
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();
+    ScreenShot::ResetStatics();
     SoundManager::ResetStatics();
     Velmar::SetGameLanguageSource(nullptr);
     AdRewards::Set(nullptr);
@@ -51,6 +54,7 @@ void ResetClassWideState() {
     PlayerController::ResetStatics();
     Qarv::GamePacker::ResetStatics();
     Qarv::GameSmashCoinCnf::ResetStatics();
+    BgStarManager::ResetStatics();
     Qarv::RoundServices::Reset();
     Qarv::RoundSounds::Set(nullptr);
     Qarv::VersusRace::Set(nullptr);

@@ -174,7 +174,8 @@ public:
     // registered (a video nobody listens to could never pay).
     static bool IsRewardedVideoReady();
     // Shows a rewarded video that pays reward `kind` (see AdRewards), the sound muted while it plays. Nothing when
-    // no video is ready; in the development tools it pays at once. False when no video was shown.
+    // no video is ready; in the development tools it pays at once. False when no video was shown; a video that was
+    // ready but could not be shown ends at once as an incomplete one.
     static bool ShowRewardedVideo(int kind);
     // The end of a shown video (1 complete, 0 incomplete): the sound back, the cycle restarted on a complete
     // video, the reward by scene and kind (once per shown video), and the next video fetched.

@@ -140,12 +140,12 @@ bool GlobalHelper::ShowRewardedVideo(int kind) {
     } else if (Adverts().IsRewardedVideoAvailable()) {
         Adverts().ShowRewardedVideo();
     } else {
-        // Nothing plays, so nothing will end it: the sound comes back now.
-        rewardPending = false;
-        MuteForAdvert(false);
+        // Ready when asked but gone by the show: nothing plays, so it ends now, as a video that failed to show
+        // (the sound back at once, nothing paid, and an offer waiting for it gets its answer).
         shown = false;
     }
     engine::log::Info("Ad Show Video");
+    if (!shown) GrantAdReward(0);
     return shown;
 }
 

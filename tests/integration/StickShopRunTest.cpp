@@ -47,12 +47,12 @@ TEST(StickShopRun, CoinsWonInARoundBuyStickOneWhichTheNextRoundPlaysWith) {
     engine::Settings::Save();
     engine::Settings::ResetForTests();
 
-    // Too few coins: the video offer opens (no video is ready), nothing is bought, and it closes again.
+    // Too few coins: the video offer opens instead, nothing is bought, and it closes again.
     RunResult shortOf =
         RunScene(data, "StickScene", 150,
                  WriteScript(scripts, "short.txt", std::string(kSwipeToStick1) + "1.4 tap 270 572\n1.8 tap 270 630\n"));
     ASSERT_EQ(shortOf.exitCode, 0) << shortOf.output;
-    EXPECT_TRUE(shortOf.Has("no rewarded video is ready")) << shortOf.output;
+    EXPECT_TRUE(shortOf.Has("button BtnClose pressed")) << shortOf.output;
     EXPECT_FALSE(shortOf.Has("bought")) << shortOf.output;
     EXPECT_EQ(Stored(data / "settings.db", "COINS"), 36);
 

@@ -6,10 +6,12 @@
 
 #include "OffscreenGl.h"
 #include "engine/desktop/FlatLitProgram.h"
+#include "engine/desktop/MeshCache.h"
 #include "engine/desktop/ShaderProgram.h"
 #include "engine/desktop/Texture.h"
 #include "engine/desktop/UiProgram.h"
 #include "engine/desktop/VertexBuffer.h"
+#include "engine/media/MeshBuilder.h"
 
 namespace {
 
@@ -138,6 +140,71 @@ TEST_F(GlDrawing, FlatLitMeshesTakeAmbientPlusDiffuseLight) {
         EXPECT_TRUE(Near(Pixel(2, 2), {0, 0, 0, 255}));
     }
     EXPECT_EQ(mesh.IndexCount(), 6u);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GlDrawing, TexturedMeshesTintTheirTextureAtTheirCoordinatesPlusTheOffset) {
+    std::string error;
+    auto lit = FlatLitProgram::Build(&error);
+    ASSERT_TRUE(lit) << error;
+    // Two texels, red then green; the offset runs past the right edge and repeats.
+    const std::uint8_t texels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    auto texture = Texture::FromRgba(2, 1, texels, &error);
+    ASSERT_TRUE(texture) << error;
+    texture->SetRepeat(true);
+    VertexBuffer mesh = VertexBuffer::ForMeshes();
+    std::array<MeshVertex, 4> v{{{{-0.5f, -0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}},
+                                 {{0.5f, -0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}},
+                                 {{0.5f, 0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}},
+                                 {{-0.5f, 0.5f, 0}, {0, 0, 1}, {0.25f, 0.5f}}}};
+    const std::uint32_t idx[] = {0, 1, 2, 0, 2, 3};
+    mesh.SetVertices(std::span<const MeshVertex>(v), false);
+    mesh.SetIndices(idx, false);
+    DirectionalLight full{{0, 0, 1}, glm::vec3(0.0f), glm::vec3(1.0f)};
+    lit->SetCamera(glm::mat4(1.0f));
+    lit->SetModel(glm::mat4(1.0f));
+    lit->SetLight(full);
+    lit->SetColor({1, 1, 1, 1});
+    texture->Bind(0);
+    struct Case {
+        const char* what;
+        bool textured;
+        glm::vec2 offset;
+        glm::ivec4 expected;
+    };
+    for (auto c : {Case{"untextured: the colour", false, {0, 0}, {255, 255, 255, 255}},
+                   Case{"the left texel", true, {0, 0}, {255, 0, 0, 255}},
+                   Case{"shifted onto the right texel", true, {0.5f, 0}, {0, 255, 0, 255}},
+                   Case{"shifted a whole turn and a half", true, {1.5f, 0}, {0, 255, 0, 255}}}) {
+        SCOPED_TRACE(c.what);
+        glClear(GL_COLOR_BUFFER_BIT);
+        lit->SetTextured(c.textured);
+        lit->SetTextureOffset(c.offset);
+        mesh.Draw();
+        EXPECT_TRUE(Near(Pixel(kWidth / 2, kHeight / 2), c.expected))
+            << testing::PrintToString(Pixel(kWidth / 2, kHeight / 2));
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GlDrawing, AMeshEditedEveryFrameKeepsItsBufferAndAnInconsistentOneIsNotDrawn) {
+    MeshCache cache;
+    auto mesh = engine::MeshBuilder::Plane({2, 2}, 2, 2);
+    const VertexBuffer* first = cache.Get(*mesh, 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.Get(*mesh, 2), first);
+    std::vector<glm::vec3> moved = mesh->Vertices();
+    for (auto& v : moved) v.y += 0.5f;
+    mesh->SwapVertices(moved);
+    EXPECT_EQ(cache.Get(*mesh, 3), first) << "an edit refills the same buffer";
+    EXPECT_EQ(first->VertexCount(), 9u);
+    auto bigger = engine::MeshBuilder::Plane({2, 2}, 4, 4);
+    *mesh = *bigger;
+    ASSERT_EQ(cache.Get(*mesh, 4), first);
+    EXPECT_EQ(first->VertexCount(), 25u);
+    EXPECT_EQ(first->IndexCount(), 96u);
+    mesh->SetTriangles({0, 1, 99});
+    EXPECT_EQ(cache.Get(*mesh, 5), nullptr);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -13,6 +13,7 @@
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetRaceHooks.h"
 #include "game/net/TavikP2PNet.h"
+#include "game/play/BgStarManager.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
@@ -22,6 +23,7 @@
 #include "game/screens/StoreSceneCtroller.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
 
@@ -44,11 +46,13 @@ const StaticsEntry kStatics[] = {
     {"TavikGlobalConfig", &AtInitialValues<TavikGlobalConfig>},
     {"TavikGlobalManager", &AtInitialValues<TavikGlobalManager>},
     {"ScoreManager", &AtInitialValues<ScoreManager>},
+    {"ScreenShot", &AtInitialValues<ScreenShot>},
     {"SoundManager", &AtInitialValues<SoundManager>},
     {"I18N", &AtInitialValues<Velmar::I18N>},
     {"PlayerController", &AtInitialValues<PlayerController>},
     {"GamePacker", &AtInitialValues<Qarv::GamePacker>},
     {"GameSmashCoinCnf", &AtInitialValues<Qarv::GameSmashCoinCnf>},
+    {"BgStarManager", &AtInitialValues<BgStarManager>},
     {"RoundServices", &AtInitialValues<Qarv::RoundServices>},
     {"MainController", &AtInitialValues<MainController>},
     {"BtnManager", &AtInitialValues<BtnManager>},
@@ -188,11 +192,15 @@ protected:
         engine::CreateObject("BackKey").AddComponent<BackKey>();
         engine::CreateObject("StoreSceneCtroller").AddComponent<StoreSceneCtroller>();
         engine::CreateObject("StickSceneController").AddComponent<StickSceneController>();
+        engine::CreateObject("Stars").AddComponent<BgStarManager>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
         AdRewards::Set(&rewards);
         GiftPanel::Set(&gifts);
+        engine::CreateObject("Shot").AddComponent<ScreenShot>();
+        GlobalHelper::screenshotRequest = 0;  // a capture that never comes stays under way
+        Frames(2);
     }
     SilentWindow window;
     IdleRaceHooks raceHooks;

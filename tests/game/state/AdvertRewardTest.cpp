@@ -100,7 +100,7 @@ TEST_F(AdvertRewards, AVideoClosedWithoutAResultCountsAsIncompleteUnlessTheResul
     EXPECT_TRUE(Unmuted());
 }
 
-TEST_F(AdvertRewards, NoVideoNoShowAndAShowThatCannotHappenGivesTheSoundBackAtOnce) {
+TEST_F(AdvertRewards, NoVideoNoShowAndAShowThatCannotHappenEndsAtOnceAsIncomplete) {
     ads.rewardedAvailable = false;
     EXPECT_FALSE(GlobalHelper::IsRewardedVideoReady());
     EXPECT_FALSE(GlobalHelper::ShowRewardedVideo(1));
@@ -118,9 +118,9 @@ TEST_F(AdvertRewards, NoVideoNoShowAndAShowThatCannotHappenGivesTheSoundBackAtOn
     engine::platform::SetAdverts(&vanishing);
     EXPECT_FALSE(GlobalHelper::ShowRewardedVideo(1));
     EXPECT_TRUE(Unmuted());
-    EXPECT_FALSE(GlobalHelper::rewardPending);
+    EXPECT_EQ(rewards.paid, V{"MainScene 1 0"}) << "it ends at once as incomplete";
     vanishing.Raise(AdListener::Rewarded, "incentivized_result_complete");
-    EXPECT_TRUE(rewards.paid.empty()) << "no video was shown, so none pays";
+    EXPECT_EQ(rewards.paid, V{"MainScene 1 0"}) << "no video was shown, so none pays";
 }
 
 TEST_F(AdvertRewards, ThePlayersOwnSoundOffOutlastsTheAdvert) {
@@ -150,6 +150,30 @@ TEST_F(AdvertRewards, InterstitialAudioMutesAndUnmutes) {
     }
     ads.Raise(AdListener::Interstitial, "audio_finished");
     EXPECT_TRUE(Unmuted());
+}
+
+TEST_F(AdvertRewards, TheBannerShowsOnlyOnceLoadedAnsweredAndSwitchedOn) {
+    struct Case {
+        int loaded, answers;
+        bool ads, banner, shown;
+    };
+    for (auto c : {Case{1, 1, true, true, true}, Case{0, 1, true, true, false}, Case{1, 0, true, true, false},
+                   Case{1, 1, false, true, false}, Case{1, 1, true, false, false}}) {
+        GlobalHelper::bannerLoaded = c.loaded;
+        GlobalHelper::adNetworkAnswers = c.answers;
+        GlobalHelper::Instance->adsEnabled = c.ads;
+        GlobalHelper::Instance->bannerEnabled = c.banner;
+        GlobalHelper::bannerHidden = true;
+        ads.calls.clear();
+        GlobalHelper::ShowBanner();
+        EXPECT_EQ(!GlobalHelper::bannerHidden, c.shown) << c.loaded << c.answers << c.ads << c.banner;
+        EXPECT_EQ(ads.calls, c.shown ? V{"show banner bottom"} : V{}) << c.loaded << c.answers << c.ads << c.banner;
+        // Hiding: a loaded banner always, else only while adverts could show one.
+        ads.calls.clear();
+        GlobalHelper::HideBanner();
+        bool hides = c.loaded > 0 || (c.answers > 0 && c.ads && c.banner);
+        EXPECT_EQ(ads.calls, hides ? V{"hide banner"} : V{}) << c.loaded << c.answers << c.ads << c.banner;
+    }
 }
 
 class AdvertStartUp : public StateTest {
