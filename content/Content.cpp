@@ -5,6 +5,8 @@
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/StickerScene.h"
+#include "content/scenes/StickScene.h"
+#include "content/scenes/StoreScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GlyphFont.h"
@@ -54,6 +56,8 @@ void RegisterAll() {
     RegisterColorMaterials();
     RegisterRunnerTemplates();
     RegisterIntroScene();
+    RegisterStickScene();
+    RegisterStoreScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
     if (!e.HasScene(kLevelScene)) RegisterLevelScene();
     if (!e.HasScene(kStickerScene)) RegisterStickerScene();

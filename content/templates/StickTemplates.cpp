@@ -1,5 +1,7 @@
 #include "content/templates/StickTemplates.h"
 
+#include "content/templates/FigurePose.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -99,8 +101,9 @@ void BuildFigure(engine::SceneObject& root, int id) {
     float bodyHeight = 0.8f * look.stretch;
     const auto& bodyMesh = look.body == Body::Capsule ? m.capsule : look.body == Body::Block ? m.block : m.barrel;
     // The figure's animator sits on its first part.
-    Part(root, "Body", bodyMesh, look.bodyColor, {0, 0.1f + bodyHeight / 2, 0}, {1, look.stretch, 1})
-        .AddComponent<engine::Animator>();
+    auto& body = Part(root, "Body", bodyMesh, look.bodyColor, {0, 0.1f + bodyHeight / 2, 0}, {1, look.stretch, 1});
+    body.AddComponent<engine::Animator>();
+    body.AddComponent<FigurePose>();
     float headY = 0.1f + bodyHeight + 0.22f;
     Part(root, "Head", look.head == Head::Ball ? m.ball : m.cube, look.headColor, {0, headY, 0});
     // Eyes face +z, so a figure shows which way it goes.
@@ -149,12 +152,30 @@ void BuildHolder(engine::SceneObject& root) {
     engine::CreateObject("Figure", &root).transform().SetLocalPosition({0.0f, -0.5f, 0.0f});
 }
 
+// The random-stick entry of the character choice: a grey figure with a gold question mark above its head, all
+// under one first child so that the whole of it tumbles when it is shown large (it has no clips).
+void BuildRandomStick(engine::SceneObject& root) {
+    const FigureMeshes& m = Meshes();
+    const engine::Color grey{0.55f, 0.58f, 0.66f, 1.0f}, gold{1.0f, 0.79f, 0.30f, 1.0f};
+    auto& mystery = engine::CreateObject("Mystery", &root);
+    // Centred on the middle of the whole shape, so that it tumbles in place.
+    mystery.transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
+    mystery.transform().SetLocalScale(glm::vec3(0.8f));
+    Part(mystery, "Body", m.capsule, grey, {0, -0.5f, 0});
+    Part(mystery, "Head", m.ball, grey, {0, -0.04f, 0});
+    // The question mark: a hook of a ring, a stalk and a dot, standing in the figure's plane.
+    Part(mystery, "Hook", m.halo, gold, {0, 0.7f, 0}, glm::vec3(0.9f)).transform().SetLocalEulerAngles({90, 0, 0});
+    Part(mystery, "Stalk", m.stalk, gold, {0, 0.46f, 0}, {1.6f, 0.5f, 1.6f});
+    Part(mystery, "Dot", m.ear, gold, {0, 0.32f, 0});
+}
+
 }  // namespace
 
 void BuildStickFigure(engine::SceneObject& root, int id) { BuildFigure(root, id); }
 
 void RegisterStickTemplates() {
     engine::Templates::Register(kStickHolderTemplate, BuildHolder);
+    engine::Templates::Register(kRandomStickTemplate, BuildRandomStick);
     for (int id = 0; id < kStickFigureCount; ++id)
         engine::Templates::Register(PlayerController::kStickTemplatePrefix + std::to_string(id),
                                     [id](engine::SceneObject& root) { BuildFigure(root, id); });

@@ -10,6 +10,8 @@ class SceneObject;
 namespace content {
 
 inline constexpr const char* kStickHolderTemplate = "Qarv/Prefabs/StickHolder";
+// The random-stick entry of the character choice.
+inline constexpr const char* kRandomStickTemplate = "Qarv/Prefabs/StickRandom";
 inline constexpr int kStickFigureCount = 30;
 
 void RegisterStickTemplates();

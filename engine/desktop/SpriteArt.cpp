@@ -214,6 +214,19 @@ const std::map<std::string, std::function<SpriteArt()>, std::less<>>& Catalogue(
                 p.Circle(vec2(70, 76) + o, 7, c);
             });
         };
+        // A cloud with an arrow below it: down into the game (load), up into the cloud (save).
+        auto cloud = [](bool up) {
+            return GlyphIcon([up](SpritePicture& p, vec2 o, vec4 c) {
+                p.Circle(vec2(34, 46) + o, 15, c);
+                p.Circle(vec2(54, 36) + o, 21, c);
+                p.Circle(vec2(71, 48) + o, 13, c);
+                p.RoundedRect(vec2(19, 44) + o, vec2(84, 61) + o, 8, c);
+                Stroke(p, o, {{50, up ? 92.0f : 66.0f}, {50, up ? 76.0f : 80.0f}}, 9, c);
+                Arrowhead(p, vec2(50, up ? 78.0f : 78.0f) + o, vec2(0, up ? -1.0f : 1.0f), 14, 14, c);
+            });
+        };
+        m[btn + "CloudLoad"] = [cloud] { return cloud(false); };
+        m[btn + "CloudSave"] = [cloud] { return cloud(true); };
         m[btn + "Star"] = [] { return GlyphIcon(Star); };
         m[btn + "Lock"] = [] {
             return GlyphIcon([](SpritePicture& p, vec2 o, vec4 c) {

@@ -11,6 +11,7 @@
 //                     SpeedFast SpeedNormal (the hint button's two looks)
 //                     Btn_SoundOn Btn_SoundOff Btn_MusicOff (the sound switch)
 //                     Btn_WatchAd0 Btn_CoinContinue (the continue offer) Btn_Arcade Btn_Done
+//                     CloudLoad CloudSave (the store's cloud buttons)
 //   Qarv/Images/Ui/   Panel (sliced) BarFill BarBack (loading bar, sliced) Finger (the tap hint)
 #include <glm/glm.hpp>
 

@@ -23,6 +23,8 @@
 #include "game/screens/MainController.h"
 #include "game/screens/RatePopAd.h"
 #include "game/screens/StickChoice.h"
+#include "game/screens/StickSceneController.h"
+#include "game/screens/StoreSceneCtroller.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
 #include "game/screens/VipController.h"
@@ -71,6 +73,8 @@ void ResetClassWideState() {
     VersusSession::Set(nullptr);
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
+    StickSceneController::ResetStatics();
+    StoreSceneCtroller::ResetStatics();
     StoreScreen::Set(nullptr);
     GiftPanel::Set(nullptr);
     // game/net

@@ -22,6 +22,7 @@
 #include "game/play/RoundServices.h"
 #include "game/play/RoundSounds.h"
 #include "game/play/RoundTarget.h"
+#include "game/play/StickCatalog.h"
 #include "game/play/VersusRace.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
@@ -68,13 +69,8 @@ void PlayerController::Start() {
     ScoreManager::ScoreChanged.Install(*this, [this](int score) { OnScoreChanged(score); });
     ScoreManager::currentWorldSource = [] { return PlayerController::world; };
     ScoreManager::highestWorldSource = [] { return PlayerController::worldMax; };
-    // 6. the price of the first stick not yet unlocked
-    for (int id = 0; id < GlobalGameHelper::stickCount; ++id) {
-        if (unlockedSticksText.find("," + std::to_string(id) + ",") == std::string::npos) {
-            nextStickPrice = GlobalGameHelper::StickPrice(id);
-            break;
-        }
-    }
+    // 6. the price of the first stick not yet unlocked (of those the game has); kept when every one is
+    if (std::optional<int> price = StickCatalog::NextStickPrice(unlockedSticksText)) nextStickPrice = *price;
     // 7. the highest world index
     worldMax = Settings::GetInt(kWorldMaxKey, 0);
     // 8. the hint offer's texts

@@ -62,8 +62,10 @@ engine::SceneObject* PlayerController::SpawnStick() {
         path = std::string(kStickTemplatePrefix) + "0";
     }
     engine::SceneObject* slot = holder->ChildCount() > 0 ? holder->Child(0) : holder;
-    if (engine::SceneObject* figure = engine::Templates::Instantiate(path, nullptr))
+    if (engine::SceneObject* figure = engine::Templates::Instantiate(path, nullptr)) {
         figure->SetParent(slot, engine::ParentMode::ResetLocal);
+        engine::log::Info("stick {} spawned", path);
+    }
     if (auto* container = playerContainer.Get()) holder->SetParent(container, engine::ParentMode::ResetLocal);
     holder->transform().SetLocalPosition(stickSpawnPosition);
     stick = holder;

@@ -14,7 +14,8 @@
 //               help pages, 49 next, 50 hint, 51 / 52 hints for coins / by advert, 79 restart, 80 spare,
 //               98 / 99 / 100 to 105 two-player play, 599 close the language list, 600 + i language i
 //   IntroScene  13 store page, 3 sound-effects credits, 2 the first configured link
-//   StickScene  above 98 (pager at rest): 99 buy the shown stick, 100 and up select it; 10 video for coins
+//   StickScene  above 98 (pager at rest): 99 buy the shown stick, 100 and up select it; 10 video for coins,
+//               11 close the video offer
 //   StoreScene  2 merge the cloud progress, 3 push it, 10 a configured link (buttonArg 0: the second, else the third)
 //   LevelScene  0 locked level, 1 back to the worlds, 10 video for coins, 50 open world buttonArg, 51 play world
 //               buttonArg, 60 play level buttonArg
@@ -33,6 +34,7 @@
 
 class MainController;
 class PlayerController;
+class StickChoice;
 
 struct BtnManagerStatics {
     // The level a hint was taken on; a second hint press there skips the level instead.
@@ -109,6 +111,9 @@ private:
     bool ChooseLanguage();
     bool IntroSceneClick();
     bool StickSceneClick();
+    // Buys `stick` for the shown screen: refused for an owned stick or the random entry, the video offer when
+    // the coins are short.
+    bool BuyStick(StickChoice& screen, int stick);
     bool StoreSceneClick();
     bool LevelSceneClick();
     // The rewarded video that pays coins on the choice screens: this button off, its image dimmed.

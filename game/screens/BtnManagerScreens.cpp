@@ -4,12 +4,14 @@
 #include "engine/ui/Image.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RoundServices.h"
+#include "game/play/StickCatalog.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonIds.h"
 #include "game/screens/ButtonServices.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/LevelSceneController.h"
 #include "game/screens/StickChoice.h"
+#include "game/screens/StoreSceneCtroller.h"
 #include "game/screens/StoreScreen.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
@@ -37,41 +39,62 @@ bool BtnManager::StickSceneClick() {
         // A press on a page that is still gliding picks no stick.
         if (screen.PagerSpeed() > 0.0f) return true;
         PlayClick();
+        // The stick shown with its price and buttons, whatever a slow drag has moved under the finger since.
         int stick = screen.CurrentStickId();
+        // A negative id is the random entry; any other id must be a stick the game has.
+        if (stick >= 0 && !StickCatalog::Exists(stick)) {
+            engine::log::Warn("stick {}: the game has no such stick; nothing chosen or sold", stick);
+            return true;
+        }
         if (buttonId >= AsInt(StickSceneButton::Select)) {
             Settings::SetInt(PlayerController::kStickIdKey, stick);
             Settings::Save();
+            engine::log::Info("stick {} selected", stick);
             LoadSceneByName(kMainScene);
             return true;
         }
-        int price = buttonArg >= 6 ? buttonArg : GlobalGameHelper::StickPrice(stick);
-        if (GlobalHelper::GetCoins() < price) {
-            screen.ShowVideoButton(0);
-            return true;
-        }
-        screen.ChangeCoins(-price);
-        std::string owned = screen.UnlockedSticks() + std::to_string(stick) + ",";
-        screen.SetUnlockedSticks(owned);
-        Settings::SetString(PlayerController::kStickUnlockedKey, owned);
-        Settings::Save();
-        screen.ShowStickActionButton(1, true);
-        Qarv::RoundServices::PushCloudProgress(0);
-        engine::log::Info("stick {} bought for {} coins", stick, price);
-        return true;
+        return BuyStick(screen, stick);
     }
     if (buttonId == AsInt(StickSceneButton::VideoForCoins)) VideoForCoins();
+    if (buttonId == AsInt(StickSceneButton::CloseVideoOffer)) screen.HideVideoButton();
+    return true;
+}
+
+bool BtnManager::BuyStick(StickChoice& screen, int stick) {
+    std::string owned = screen.UnlockedSticks();
+    if (stick < 0 || StickCatalog::Contains(owned, stick)) {
+        engine::log::Info("stick {}: not for sale (owned or the random entry); nothing charged", stick);
+        return true;
+    }
+    int price = buttonArg >= 6 ? buttonArg : GlobalGameHelper::StickPrice(stick);
+    // Too few coins: the video offer instead, and nothing changes.
+    if (GlobalHelper::GetCoins() < price) {
+        screen.ShowVideoButton(0);
+        return true;
+    }
+    screen.ChangeCoins(-price);
+    owned += std::to_string(stick) + ",";
+    screen.SetUnlockedSticks(owned);
+    Settings::SetString(PlayerController::kStickUnlockedKey, owned);
+    Settings::Save();
+    screen.ShowStickActionButton(1, true);
+    Qarv::RoundServices::PushCloudProgress(0);
+    engine::log::Info("stick {} bought for {} coins", stick, price);
     return true;
 }
 
 bool BtnManager::StoreSceneClick() {
     switch (AsName<StoreSceneButton>(buttonId)) {
+        // A cloud button looks done only when its action really reached a signed-in games service.
         case StoreSceneButton::MergeCloud:
             ButtonServices::MergeCloudProgress();
-            StoreScreen::Current().MarkButtonDone(gameObject(), true);
+            StoreScreen::Current().MarkButtonDone(
+                gameObject(), StoreSceneCtroller::CloudReachable() && ButtonServices::mergeCloudProgress != nullptr);
             break;
         case StoreSceneButton::PushCloud:
             for (int kind : {0, 1, 2}) Qarv::RoundServices::PushCloudProgress(kind);
-            StoreScreen::Current().MarkButtonDone(gameObject(), true);
+            StoreScreen::Current().MarkButtonDone(gameObject(), StoreSceneCtroller::CloudReachable() &&
+                                                                    Qarv::RoundServices::pushCloudProgress != nullptr);
             break;
         case StoreSceneButton::Link: OpenConfiguredLink(buttonArg == 0 ? 1 : 2); break;
         default: break;

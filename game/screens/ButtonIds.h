@@ -63,6 +63,7 @@ enum class IntroSceneButton : int {
 
 enum class StickSceneButton : int {
     VideoForCoins = 10,
+    CloseVideoOffer = 11,
     Buy = 99,      // buys the shown stick
     Select = 100,  // this and every higher id selects the shown stick
 };

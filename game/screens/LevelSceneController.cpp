@@ -18,6 +18,7 @@
 #include "game/play/PlayerController.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonIds.h"
+#include "game/screens/VideoOffer.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/uikit/TavikPanelMaker.h"
@@ -32,7 +33,6 @@ constexpr float kWorldTop = 90.0f, kWorldPitch = 175.0f;
 constexpr int kLevelColumns = 4;
 constexpr float kLevelPitch = 180.0f, kLevelLeft = -270.0f, kLevelTop = 130.0f;
 constexpr float kLockedAlpha = 0.1f, kLockedFadeSeconds = 0.5f;
-constexpr float kVideoUnreadyAlpha = 0.25f;
 // The entry slid in starts this far right of its resting place and both lists move back by kSlideDistance.
 constexpr float kSlideEntry = 1536.0f;
 
@@ -284,28 +284,7 @@ void LevelSceneController::ChangeCoins(int n) {
     if (auto* label = coinsText.Get()) label->text = Format("{0:D4}", GlobalHelper::GetCoins());
 }
 
-void LevelSceneController::ShowVideoButton(int page) {
-    engine::SceneObject* offer = videoOfferPanel.Get();
-    if (!offer) return;
-    offer->SetActive(true);
-    offer->transform().SetLocalScale(glm::vec3(1.0f));
-    for (std::size_t i = 0; i < videoOfferPages.size(); ++i) {
-        engine::SceneObject* p = videoOfferPages[i].Get();
-        if (!p) continue;
-        p->SetActive(static_cast<int>(i) == page);
-        if (static_cast<int>(i) == page) p->transform().SetLocalScale(glm::vec3(1.0f));
-    }
-    if (page != 0 || videoOfferPages.empty() || !videoOfferPages[0]) return;
-    engine::SceneObject* first = videoOfferPages[0].Get();
-    const bool ready = GlobalHelper::IsRewardedVideoReady();
-    if (engine::SceneObject* videoButton = first->FindChild("VideoBtn")) {
-        if (auto* b = videoButton->GetComponent<engine::ui::Button>()) b->SetEnabled(ready);
-        if (engine::SceneObject* icon = videoButton->FindChild("Image"))
-            if (auto* image = icon->GetComponent<engine::ui::Image>())
-                image->color = {1.0f, 1.0f, 1.0f, ready ? 1.0f : kVideoUnreadyAlpha};
-    }
-    if (engine::SceneObject* notReady = first->FindChild("NotReady")) notReady->SetActive(!ready);
-}
+void LevelSceneController::ShowVideoButton(int page) { ShowVideoOffer(videoOfferPanel.Get(), videoOfferPages, page); }
 
 void LevelSceneController::HideVideoButton() {
     if (auto* offer = videoOfferPanel.Get()) offer->SetActive(false);

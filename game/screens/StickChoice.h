@@ -12,7 +12,8 @@ public:
 
     // The drag speed of the stick pager; 0 or below when it is at rest.
     virtual float PagerSpeed() const = 0;
-    // The stick of the shown page (negative: the random-stick entry).
+    // The stick of the shown page, the one its last page report showed with its price and action button
+    // (negative: the random-stick entry).
     virtual int CurrentStickId() const = 0;
     // Shows the rewarded-video offer on page `page`.
     virtual void ShowVideoButton(int page) = 0;

@@ -10,11 +10,14 @@
 #include "content/ListReach.h"
 #include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/StickScene.h"
+#include "content/scenes/StoreScene.h"
 #include "engine/ui/Button.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/RatePopAd.h"
 #include "game/screens/VipController.h"
 #include "game/state/GlobalHelper.h"
+#include "game/screens/StickSceneController.h"
 #include "support/LayoutFaults.h"
 
 namespace {
@@ -151,6 +154,30 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     Mc().ShowHelpPage(1);
     Seconds(0.7f);
     ExpectSound("level help", {"HelpPages/LevelHelpPage/BtnClose"});
+}
+
+TEST_P(ScreenLayout, TheCharacterChoiceAndItsVideoOfferAreWhole) {
+    engine::Settings::SetString("StickUnlocked", ",0,1,");
+    ASSERT_TRUE(E().LoadSceneNow(content::kStickScene));
+    Frames(3);
+    auto& screen = *StickSceneController::Instance;
+    ExpectSound("character choice, selected stick", {"TopBar/BtnBack", "Canvas/BtnPlay"});
+    for (int stick : {1, 2}) {
+        screen.OnStickPageChanged(stick + 1, 0);
+        Frames(1);
+        ExpectSound("character choice, stick " + std::to_string(stick),
+                    {"TopBar/BtnBack", stick == 1 ? "Canvas/BtnSelect" : "Canvas/BtnBuy"});
+    }
+    screen.ShowVideoButton(0);
+    Frames(1);
+    ExpectSound("character choice, video offer", {"VideoOffer/Card/VideoBtn", "VideoOffer/Card/BtnClose"});
+}
+
+TEST_P(ScreenLayout, TheStoreIsWhole) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kStoreScene));
+    Frames(2);
+    ExpectSound("store",
+                {"TopBar/BtnBack", "CloudCard/BtnCloudLoad", "CloudCard/BtnCloudSave", "LinksCard/BtnCommunity"});
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, ScreenLayout, ::testing::ValuesIn(kShapes), ShapeName);

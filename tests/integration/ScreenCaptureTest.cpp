@@ -26,6 +26,8 @@
 #include "CapturedPicture.h"
 #include "content/WindowShapeFixture.h"
 #include "content/scenes/IntroScene.h"
+#include "content/scenes/StickScene.h"
+#include "content/scenes/StoreScene.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Time.h"
 #include "engine/desktop/FontLibrary.h"
@@ -342,6 +344,31 @@ TEST_P(ScreenCapture, EveryScreenOnTheWayThroughALostRound) {
     ASSERT_TRUE(PanelOn(MainController::kResultPanel));
     walk.Keep("result panel");
     ExpectCapturesMatch(walk, data, fmt::format(" --scene {}", content::kMainScene));
+}
+
+// The character choice opened on a stick for sale, its video offer when the coins are short, then home and the
+// store.
+TEST_P(ScreenCapture, TheCharacterChoiceItsVideoOfferAndTheStore) {
+    TempDir data;
+    StartFrom({{"COINS", 50}, {"StickId", 2}}, data);  // stick 2 costs 58
+    ASSERT_TRUE(E().LoadSceneNow(content::kStickScene));
+    Walk walk;
+    walk.StepFor(0.6);
+    ASSERT_TRUE(E().FindObject("Canvas")->Find("BtnBuy")->ActiveSelf());
+    walk.Keep("character choice");
+    walk.TapButton("BtnBuy");
+    walk.StepFor(0.3);
+    ASSERT_TRUE(E().FindObject("Canvas")->Find("VideoOffer")->ActiveSelf());
+    walk.Keep("character video offer");
+    walk.TapButton("VideoOffer/Card/BtnClose");
+    walk.StepFor(0.2);
+    walk.TapButton("TopBar/BtnBack");
+    walk.StepFor(0.6);
+    walk.TapButton("HomePanel/BtnStore");
+    walk.StepFor(0.4);
+    ASSERT_EQ(E().ActiveScene().Name(), content::kStoreScene);
+    walk.Keep("store");
+    ExpectCapturesMatch(walk, data, fmt::format(" --scene {}", content::kStickScene));
 }
 
 // The phone's shape and two landscape windows; the layout test in tests/content goes through more shapes.

@@ -48,6 +48,8 @@ TEST(SpriteArt, EveryPathTheGameNamesHasArtWithInkAndSlicedArtHasSaneInsets) {
         "Qarv/Images/Btn/Btn_CoinContinue",
         "Qarv/Images/Btn/Btn_Arcade",
         "Qarv/Images/Btn/Btn_Done",
+        "Qarv/Images/Btn/CloudLoad",
+        "Qarv/Images/Btn/CloudSave",
         "Qarv/Images/Btn/Play",
         "Qarv/Images/Btn/Home",
         "Qarv/Images/Btn/Restart",

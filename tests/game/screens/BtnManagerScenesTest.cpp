@@ -1,5 +1,6 @@
 // Target codes, scene loads by name, and the buttons of the intro, character, store and level scenes.
 #include "ButtonFixture.h"
+#include "game/state/ScriptedGames.h"
 
 using engine::Settings;
 
@@ -286,6 +287,74 @@ TEST_F(SceneButtons, CharacterSceneBuysTheShownStick) {
             EXPECT_TRUE(pushes.empty());
         }
     }
+}
+
+TEST_F(SceneButtons, CharacterSceneSellsAndSelectsOnlySticksTheGameHasOnce) {
+    // The fixture's game has sticks 0, 3 and 7; -1 is the random entry.
+    struct Case {
+        const char* name;
+        int stick;
+        const char* owned;
+        bool sold;
+        int storedChoice;  // -5: nothing stored
+    };
+    const Case cases[] = {
+        {"an owned stick is not sold again", 3, ",0,3,", false, 3},
+        {"the random entry is not for sale", -1, ",0,", false, -1},
+        {"a stick without a figure", 5, ",0,", false, -5},
+        {"one beyond the stick count", 30, ",0,", false, -5},
+        {"a stick for sale", 7, ",0,", true, 7},
+    };
+    BootWithSound();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadScene("StickScene");
+        Settings::SetInt("COINS", 500);
+        Settings::SetString("StickUnlocked", c.owned);
+        Settings::Delete("StickId");
+        GlobalHelper::coins = -1;
+        stickChoice = RecordingStickChoice{};
+        stickChoice.owned = c.owned;
+        stickChoice.current = c.stick;
+        pushes.clear();
+        Press("BtnBuy", StickSceneButton::Buy);
+        EXPECT_EQ(GlobalHelper::GetCoins(), c.sold ? 400 : 500);
+        EXPECT_EQ(Settings::GetString("StickUnlocked"), c.sold ? std::string(c.owned) + "7," : c.owned);
+        EXPECT_EQ(stickChoice.owned, Settings::GetString("StickUnlocked"));
+        EXPECT_EQ(pushes.size(), c.sold ? 1u : 0u);
+        Press("BtnSelect", StickSceneButton::Select);
+        EXPECT_EQ(Settings::GetInt("StickId", -5), c.storedChoice);
+        Frames(1);
+        EXPECT_EQ(Active(), c.storedChoice == -5 ? "StickScene" : "MainScene");
+    }
+}
+
+TEST_F(SceneButtons, CharacterSceneClosesItsVideoOffer) {
+    BootWithSound();
+    LoadScene("StickScene");
+    Press("BtnClose", StickSceneButton::CloseVideoOffer);
+    EXPECT_EQ(stickChoice.calls, std::vector<std::string>{"hide video offer"});
+}
+
+TEST_F(SceneButtons, StoreCloudButtonsLookDoneOnlyWhenTheirActionRan) {
+    ScriptedGames offline;
+    offline.signedIn = false;
+    BootWithSound();
+    LoadScene("StoreScene");
+    for (bool available : {false, true}) {
+        offline.available = available;
+        engine::platform::SetGames(&offline);
+        Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
+        Press("BtnCloudSave", StoreSceneButton::PushCloud);
+    }
+    // With a signed-in service but no cloud merge in the game yet, nothing ran either.
+    engine::platform::SetGames(&games);
+    ButtonServices::mergeCloudProgress = nullptr;
+    Qarv::RoundServices::pushCloudProgress = nullptr;
+    Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
+    Press("BtnCloudSave", StoreSceneButton::PushCloud);
+    EXPECT_EQ(storeScreen.done, (std::vector<std::string>{"BtnCloudLoad", "BtnCloudSave", "BtnCloudLoad",
+                                                          "BtnCloudSave", "BtnCloudLoad", "BtnCloudSave"}));
 }
 
 TEST_F(SceneButtons, VideoForCoinsOnTheChoiceScreens) {

@@ -21,6 +21,8 @@
 #include "game/screens/GiftPanel.h"
 #include "game/screens/RatePopAd.h"
 #include "game/screens/VipController.h"
+#include "game/screens/StickSceneController.h"
+#include "game/screens/StoreSceneCtroller.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/ScreenShot.h"
@@ -62,6 +64,8 @@ const StaticsEntry kStatics[] = {
     {"ButtonServices", &AtInitialValues<ButtonServices>},
     {"LevelSceneController", &AtInitialValues<LevelSceneController>},
     {"LoadSceneManager", &AtInitialValues<LoadSceneManager>},
+    {"StickSceneController", &AtInitialValues<StickSceneController>},
+    {"StoreSceneCtroller", &AtInitialValues<StoreSceneCtroller>},
     {"TavikP2PNet", &AtInitialValues<net::TavikP2PNet>},
 };
 
@@ -193,6 +197,8 @@ protected:
         engine::CreateObject("Gifts").AddComponent<QarvVip::VipController>();
         engine::CreateObject("RatePopAd").AddComponent<Qarv::RatePopAd>().configs = {{.id = "t", .popDaily = true}};
         Qarv::RatePopAd::CheckRatePopups();
+        engine::CreateObject("StoreSceneCtroller").AddComponent<StoreSceneCtroller>();
+        engine::CreateObject("StickSceneController").AddComponent<StickSceneController>();
         engine::CreateObject("Stars").AddComponent<BgStarManager>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
         net::NetMessageWindow::Set(&window);
