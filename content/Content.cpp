@@ -10,6 +10,7 @@
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
+#include "content/templates/TileBoardTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -32,6 +33,7 @@ void RegisterAll() {
     RegisterRingMeshes();
     RegisterColorMaterials();
     RegisterRunnerTemplates();
+    RegisterTileBoardTemplates();
     RegisterIntroScene();
     if (!e.HasScene(kMainScene)) e.RegisterScene(kMainScene, BuildMainScene);
 }
