@@ -31,6 +31,7 @@
 #include "game/screens/GameCtrlBtn.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
 
@@ -91,6 +92,7 @@ Stage BuildStage() {
         rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera").Add<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kCameraSize;
+    camera.gameObject().AddComponent<ScreenShot>();
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
 
     Node lane = rig.Child("Lane");

@@ -15,6 +15,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonServices.h"
+#include "game/screens/GiftPanel.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/LevelSceneController.h"
 #include "game/screens/LoadSceneManager.h"
@@ -22,10 +23,12 @@
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/state/TavikGlobalManager.h"
@@ -38,8 +41,10 @@ void ResetClassWideState() {
     TavikGlobalConfig::ResetStatics();
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();
+    ScreenShot::ResetStatics();
     SoundManager::ResetStatics();
     Velmar::SetGameLanguageSource(nullptr);
+    AdRewards::Set(nullptr);
     // game/uikit
     Velmar::I18N::ResetClassState();
     // game/play
@@ -61,6 +66,7 @@ void ResetClassWideState() {
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
     StoreScreen::Set(nullptr);
+    GiftPanel::Set(nullptr);
     // game/net
     net::TavikP2PNet::ResetStatics();
     net::NetMessageWindow::Set(nullptr);
