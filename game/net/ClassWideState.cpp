@@ -25,8 +25,10 @@
 #include "game/screens/VersusSession.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
+#include "game/state/GamesSocial.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
+#include "game/state/GlobalMarketHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/ScreenShot.h"
 #include "game/state/SoundManager.h"
@@ -38,6 +40,9 @@ void ResetClassWideState() {
     // game/state
     GlobalHelper::ResetStatics();
     GlobalGameHelper::ResetStatics();
+    GlobalMarketHelper::ResetStatics();
+    PlayServicesSocial::ResetStatics();
+    DefaultSocial::ResetStatics();
     TavikGlobalConfig::ResetStatics();
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();
