@@ -53,6 +53,7 @@ const char* DriverUsage() {
            "                        on one machine need two ports)\n"
            "  --msaa auto|N         multisampling of the 3D scene in a window: N samples (0 is off); auto\n"
            "                        (the default) takes 4 on a graphics card and none on a software renderer\n"
+           "  --show-fps            show the frame rate in a corner of every scene\n"
            "  --help                this text\n";
 }
 
@@ -142,6 +143,8 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto n = v ? ParseInt64(*v) : std::nullopt;
             if (!n || *n < 0 || *n > 16) return fail("--msaa takes auto or 0 to 16 samples");
             o.msaa = static_cast<int>(*n);
+        } else if (a == "--show-fps") {
+            o.showFps = true;
         } else {
             return fail("unknown argument '" + std::string(a) + "'");
         }

@@ -27,6 +27,7 @@ struct DriverOptions {
     std::string roomService;   // HOST:PORT of the room service for this run; empty: the configured one
     int netPort = 0;           // local UDP port for this run; 0: the stored one
     int msaa = -1;             // samples of the window's 3D scene; -1 chooses by the GL renderer
+    bool showFps = false;      // the scenes show their frame-rate label
 };
 
 // Parses argv. On a malformed or unknown argument returns nullopt and fills `error`.

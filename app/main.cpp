@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     if (options->netPort > 0) netOverrides.localPort = options->netPort;
     net::SetNetOverrides(netOverrides);
 
+    content::SetSceneOptions({.showFrameRate = options->showFps});
+    if (!options->showFps) engine::log::Info("frame rate not shown; --show-fps shows it in a corner of every scene");
     content::RegisterAll();
     RegisterDesktopScenes();
     std::string first = options->scene.empty() ? content::FirstScene() : options->scene;

@@ -5,6 +5,7 @@
 #include "content/scenes/MainScene.h"
 #include "content/templates/ColorMaterials.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/GlyphFont.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
 #include "content/templates/MessageWindow.h"
@@ -16,6 +17,17 @@
 #include "engine/core/Log.h"
 
 namespace content {
+namespace {
+
+SceneOptions& Options() {
+    static SceneOptions options;
+    return options;
+}
+
+}  // namespace
+
+const SceneOptions& CurrentSceneOptions() { return Options(); }
+void SetSceneOptions(SceneOptions options) { Options() = options; }
 
 void RegisterAll() {
     auto& e = engine::Engine::Get();
@@ -31,6 +43,7 @@ void RegisterAll() {
     RegisterMessageWindow();
     RegisterStickTemplates();
     RegisterEffectTemplates();
+    RegisterGlyphFont();
     // Media before the templates that use them: segments look their meshes and materials up when built.
     RegisterRingMeshes();
     RegisterColorMaterials();

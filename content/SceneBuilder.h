@@ -44,6 +44,10 @@ struct Place {
     static Place Bottom(glm::vec2 position, glm::vec2 size) {
         return {position, size, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
     }
+    // `size` with its pivot and anchor at `anchor` of the parent ({0, 1}: the top-left corner), `position` away.
+    static Place Corner(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+        return {position, size, anchor, anchor, anchor};
+    }
     // A band across the whole width, `height` high, hanging from the top or standing on the bottom.
     static Place TopBand(float y, float height) { return {{0, y}, {0, height}, {0, 1}, {1, 1}, {0.5f, 1}}; }
     static Place BottomBand(float y, float height) { return {{0, y}, {0, height}, {0, 0}, {1, 0}, {0.5f, 0}}; }

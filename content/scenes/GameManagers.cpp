@@ -1,10 +1,13 @@
 #include "content/scenes/GameManagers.h"
 
+#include "content/Content.h"
 #include "content/SceneBuilder.h"
 #include "content/templates/GameSounds.h"
+#include "engine/ui/TextLabel.h"
 #include "game/play/SoundManagerRoundSounds.h"
 #include "game/screens/AdRewardTable.h"
 #include "game/screens/BackKey.h"
+#include "game/state/FpsManager.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/GlobalMarketHelper.h"
@@ -37,6 +40,15 @@ const TavikLanguageStrings kGameNames[] = {
 };
 
 }  // namespace
+
+void AddFrameRateLabel(Node canvas) {
+    Node label = canvas.Label("FrameRate", "", Place::Corner({0, 0}, {24, 16}, {320, 64}),
+                              {40, Rgb(0xFFFFFF, 0.85f), engine::ui::TextAnchor::MiddleLeft});
+    label.Get<engine::ui::TextLabel>().raycastTarget = false;
+    auto& fps = label.Add<QarvPlugin::FpsManager>();
+    fps.running = CurrentSceneOptions().showFrameRate;
+    fps.label = &label.Get<engine::ui::TextLabel>();
+}
 
 void AddGameManagers() {
     // The reward table goes with the helper's object: a later scene's copy of both is removed before it starts.

@@ -3,6 +3,11 @@
 // the copies that arrive with a later scene remove themselves.
 namespace content {
 
+class Node;
+
 void AddGameManagers();
+// The frame-rate label in the bottom-left corner of a scene's canvas; it removes itself unless the run asked
+// for it (SceneOptions::showFrameRate).
+void AddFrameRateLabel(Node canvas);
 
 }  // namespace content

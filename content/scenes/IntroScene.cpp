@@ -62,6 +62,7 @@ void BuildIntroMenu() {
     canvas.Label("Tagline", "^tap_play_to_start", Place::Top({0, -580}, {1000, 90}), {56, kGold});
     for (const auto& b : kButtons)
         canvas.Button(b.name, b.place, b.numbers, b.color).Label("Text", b.caption, Place::Fill(), {b.fontSize});
+    AddFrameRateLabel(canvas);
 }
 
 }  // namespace

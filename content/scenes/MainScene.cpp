@@ -9,6 +9,7 @@
 #include "content/scenes/GameManagers.h"
 #include "content/scenes/MenuColors.h"
 #include "content/templates/EffectTemplates.h"
+#include "content/templates/GlyphFont.h"
 #include "content/templates/StickTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -61,6 +62,12 @@ constexpr float kFloorY = -0.5f;
 constexpr float kResultSlideSeconds = 0.45f;
 // Fourteen languages fit the list's viewport one above the other.
 constexpr float kLanguageRowHeight = 84.0f;
+// The remaining points hang in front of the camera, between the top bar and the top of the result card: glyphs
+// 1.5 units high (a character is 1 high) whose row is at most 8 wide, tilted to show their depth.
+const glm::vec3 kRemainingGlyphsPlace{0.0f, 7.0f, 5.0f};
+const glm::vec3 kRemainingGlyphsTilt{-18.0f, 12.0f, 0.0f};
+constexpr float kRemainingGlyphsScale = 1.5f;
+const GlyphFontStyle kRemainingGlyphs{.color = Rgb(0xFFC83D), .spacing = 0.08f, .maxSize = {8.0f, 0.0f, 0.0f}};
 
 // The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
 // sight. The home menu has none: there the key does nothing.
@@ -78,6 +85,7 @@ LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnch
 // --- the 3D side ------------------------------------------------------------------------------------------------
 struct Stage {
     engine::SceneObject* cameraRig;
+    Qarv::TavikPrefabFont* remainingGlyphs;
     engine::SceneObject* levelRoot;
     engine::SceneObject* playerRoot;
     engine::SceneObject* blocks;
@@ -99,6 +107,10 @@ Stage BuildStage() {
     camera.orthographicSize = kCameraSize;
     camera.gameObject().AddComponent<ScreenShot>();
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
+    Node glyphs =
+        Node(camera.gameObject()).Child("RemainingGlyphs", kRemainingGlyphsPlace).Rotated(kRemainingGlyphsTilt);
+    auto& remaining = AddGlyphFont(glyphs, kRemainingGlyphs, "0");
+    remaining.baseScale = glm::vec3(kRemainingGlyphsScale);
 
     Node lane = rig.Child("Lane");
     Node ground = lane.Child("Ground", {0.0f, kFloorY - 0.1f, kLaneAhead});
@@ -109,6 +121,7 @@ Stage BuildStage() {
         rails.push_back(&Solid(rail, engine::MeshBuilder::Box({0.4f, 0.6f, kLaneLength}), Rgb(0x3D5A80)));
     }
     return Stage{&rig.Object(),
+                 &remaining,
                  &Root("LevelRoot").Object(),
                  &Root("PlayerRoot").Object(),
                  &Root("Blocks").Object(),
@@ -117,8 +130,6 @@ Stage BuildStage() {
 }
 
 // --- the panels -------------------------------------------------------------------------------------------------
-Place Corner(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {position, size, anchor, anchor, anchor}; }
-
 // A wide button with a centred caption.
 Node CaptionButton(Node parent, const std::string& name, const Place& place, ButtonNumbers given, glm::vec4 color,
                    const std::string& caption, int fontSize = 56) {
@@ -170,19 +181,17 @@ void BuildHome(Node panel, PlayerController& pc) {
 
 void BuildHud(Node panel, PlayerController& pc) {
     Node top = panel.Image("TopBar", Place::TopBand(0, 220), Rgb(0x000000, 0.25f));
-    CaptionButton(top, "BtnHome", Corner({0, 0.5f}, {30, 0}, {150, 120}), {.buttonId = AsInt(MainSceneButton::Home)},
-                  kInk, "^home", 34);
-    pc.levelLabel = &top.Label("LevelLabel", "01-01", Corner({0, 0.5f}, {210, 0}, {260, 120}),
+    CaptionButton(top, "BtnHome", Place::Corner({0, 0.5f}, {30, 0}, {150, 120}),
+                  {.buttonId = AsInt(MainSceneButton::Home)}, kInk, "^home", 34);
+    pc.levelLabel = &top.Label("LevelLabel", "01-01", Place::Corner({0, 0.5f}, {210, 0}, {260, 120}),
                                Text(64, kWhite, TextAnchor::MiddleLeft))
                          .Get<engine::ui::TextLabel>();
-    pc.remainingLabel = &panel.Label("RemainingLabel", "0", Place::Top({0, -240}, {600, 220}), Text(180, kWhite))
-                             .Get<engine::ui::TextLabel>();
-    Node hint = panel.Button("BtnHint", Corner({1, 1}, {-30, -250}, {170, 170}),
+    Node hint = panel.Button("BtnHint", Place::Corner({1, 1}, {-30, -250}, {170, 170}),
                              {.buttonId = AsInt(MainSceneButton::Hint)}, kInk);
     hint.Image("Image", Place::Fill(18), Rgb(0xFFFFFF, 0.2f), "Qarv/Images/Btn/SpeedNormal");
     pc.hintButton = &hint.Get<engine::ui::Button>();
-    pc.hintCountLabel =
-        &hint.Label("Count", "0", Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold)).Get<engine::ui::TextLabel>();
+    pc.hintCountLabel = &hint.Label("Count", "0", Place::Corner({1, 0}, {10, -10}, {80, 60}), Text(40, kGold))
+                             .Get<engine::ui::TextLabel>();
     pc.hudAnchor = &panel.Ui("ModeHud", Place::Fill()).Object();
 
     Node offer = panel.Image("HintOffer", Place::At({0, 0}, {900, 700}), kCard);
@@ -192,7 +201,7 @@ void BuildHud(Node panel, PlayerController& pc) {
     Node coins = CaptionButton(offer, "BtnHintCoins", Place::At({-200, -120}, {340, 160}),
                                {.buttonId = AsInt(MainSceneButton::HintsForCoins)}, kOrange, "");
     pc.hintPriceLabel = coins->FindChild("Text")->GetComponent<engine::ui::TextLabel>();
-    pc.hintAmountLabel = &coins.Label("Amount", "x10", Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
+    pc.hintAmountLabel = &coins.Label("Amount", "x10", Place::Corner({0.5f, 1}, {0, 40}, {200, 60}), Text(40, kGold))
                               .Get<engine::ui::TextLabel>();
     CaptionButton(offer, "BtnHintVideo", Place::At({200, -120}, {340, 160}),
                   {.buttonId = AsInt(MainSceneButton::HintsByAdvert)}, kBlue, "^watch_video", 40);
@@ -215,9 +224,9 @@ void BuildContinueOffer(Node panel, MainController& mc) {
     Node coins = card.Button("BtnCoins", Place::At({0, -200}, {560, 170}),
                              {.buttonId = AsInt(MainSceneButton::ContinueByCoins)}, kOrange);
     mc.offerSecondImage =
-        &coins.Image("Image", Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite, MainController::kCoinOfferSprite)
+        &coins.Image("Image", Place::Corner({0, 0.5f}, {20, 0}, {130, 130}), kWhite, MainController::kCoinOfferSprite)
              .Get<engine::ui::Image>();
-    coins.Label("Text", "^continue_coins", Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
+    coins.Label("Text", "^continue_coins", Place::Corner({0, 0.5f}, {170, 0}, {370, 150}), Text(40))
         .Get<Velmar::I18NText>()
         ._params = {std::to_string(TavikGlobalConfigValues{}.continuePrice)};
     mc.offerTintImage = &card.Image("PriceBadge", Place::At({230, -120}, {120, 60}), kGold).Get<engine::ui::Image>();
@@ -375,8 +384,9 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
                   kGrey, "^leave", 48);
 
     Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
-    tally.Label("Mine", "000", Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
-    tally.Label("Theirs", "000", Corner({1, 0.5f}, {-40, 0}, {300, 100}), Text(64, kRed, TextAnchor::MiddleRight));
+    tally.Label("Mine", "000", Place::Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
+    tally.Label("Theirs", "000", Place::Corner({1, 0.5f}, {-40, 0}, {300, 100}),
+                Text(64, kRed, TextAnchor::MiddleRight));
 }
 
 void BuildHelpPages(Node canvas, MainController& mc) {
@@ -406,6 +416,7 @@ void BuildMainScene(engine::Scene&) {
     auto& mc = Root("MainController").Add<MainController>();
     pc.worldConfig = &worlds;
     pc.followCamera = stage.cameraRig;
+    pc.remainingFontLabel = stage.remainingGlyphs;
     pc.levelParent = stage.levelRoot;
     pc.playerContainer = stage.playerRoot;
     pc.blockContainer = stage.blocks;
@@ -416,6 +427,7 @@ void BuildMainScene(engine::Scene&) {
     pc.giftCheckPlays = kGiftCheckPlays;
     pc.cameraSlack = kSmashCoinTuning.cameraSlack;
     pc.stickSpawnPosition = kSmashCoinTuning.stickSpawnPosition;
+    mc.earnedCoinsTemplate = kEarnedCoinsTemplate;
     mc.coinPopupTemplate = kCoinPopupTemplate;
     mc.hintLackColor = kRed;
     mc.hintColors = {kBlue, kOrange};
@@ -441,11 +453,11 @@ void BuildMainScene(engine::Scene&) {
                     panels[MainController::kRoomPanel], panels[MainController::kRaceLayerPanel]);
     BuildHelpPages(canvas, mc);
     // The coin total stays in its corner over every panel.
-    Node coinBar = canvas.Image("CoinBar", Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
+    Node coinBar = canvas.Image("CoinBar", Place::Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));
     mc.coinsLabel = &coinBar.Label("Coins", "00", Place::Fill(10), Text(64, kGold, TextAnchor::MiddleRight))
                          .Get<engine::ui::TextLabel>();
     // Coins won rise towards the coin total and fade just below it, over every panel.
-    mc.coinPopupLayer = &canvas.Ui("CoinPopups", Corner({1, 1}, {-170, -320}, {0, 0})).Object();
+    mc.coinPopupLayer = &canvas.Ui("CoinPopups", Place::Corner({1, 1}, {-170, -320}, {0, 0})).Object();
     for (const char* path : kBackButtons) {
         engine::SceneObject* button = canvas->Find(path);
         if (auto* numbers = button ? button->GetComponent<BtnManager>() : nullptr)
@@ -453,6 +465,7 @@ void BuildMainScene(engine::Scene&) {
         else
             engine::log::Error("main scene: no back button {}", path);
     }
+    AddFrameRateLabel(canvas);
     for (std::size_t i = 1; i < panels.size(); ++i) panels[i]->SetActive(false);
     Root("MainSceneController").Add<MainSceneController>();
 }

@@ -5,10 +5,18 @@
 #include "engine/core/Template.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/state/EarnedCoinsManager.h"
 
 namespace content {
+namespace {
+
+constexpr glm::vec4 kCoinGold = Rgb(0xFFD54A);
+
+}  // namespace
 
 void RegisterEffectTemplates() {
     engine::Templates::Register(kHitParticleTemplate, [](engine::SceneObject& root) {
@@ -39,6 +47,25 @@ void RegisterEffectTemplates() {
         // The owner removes it after 2.5 s; it rises and fades in that time.
         engine::tween::MoveLocalY(root, 160.0f, 2.0f).SetRelative();
         engine::tween::Fade(label, 0.0f, 1.0f).SetDelay(1.4f);
+    });
+    engine::Templates::Register(kEarnedCoinsTemplate, [](engine::SceneObject& root) {
+        Node popup(root);
+        auto& rect = popup.Add<engine::ui::RectTransform>();
+        rect.sizeDelta = {0.0f, 0.0f};
+        rect.SetAnchoredPosition({0.0f, 330.0f});  // over the top of a panel's card, under the coin total
+        auto& canvas = popup.Add<engine::ui::Canvas>();
+        canvas.overrideSorting = true;
+        canvas.sortOrder = kEarnedCoinsSortOrder;
+        Node badge = popup.Image("Badge", Place::At({0, 0}, {460, 170}), Rgb(0x1B2433, 0.92f), "Qarv/Images/Btn/Rect");
+        badge.Image("Coin", Place::Corner({0, 0.5f}, {30, 0}, {120, 120}), kCoinGold, "Qarv/Images/Btn/Coin");
+        Node amount = badge.Label("Amount", "+0", Place::Corner({0, 0.5f}, {170, 0}, {270, 150}),
+                                  {100, kCoinGold, engine::ui::TextAnchor::MiddleLeft});
+        for (auto* image : badge->GetComponentsInChildren<engine::ui::Image>(true)) image->raycastTarget = false;
+        amount.Get<engine::ui::TextLabel>().raycastTarget = false;
+        auto& coins = popup.Add<Qarv::EarnedCoinsManager>();
+        coins.movingPart = &badge.Object();
+        coins.exitSide = Qarv::EarnedCoinsManager::kTop;
+        coins.amountLabel = &amount.Get<engine::ui::TextLabel>();
     });
 }
 

@@ -12,7 +12,9 @@
 // window shape: a landscape window shows a portrait layout whole and centred, and the canvas grows past the
 // reference on the other axis, where edge-anchored elements follow the screen's edges.
 // Canvases draw in ascending sort order (ties: scene order), so a higher sort order is on top and hit first.
-// A canvas below another canvas is only part of the outer one.
+// A canvas below another canvas is only part of the outer one, unless it overrides the sorting: then its subtree
+// draws (and is hit) as a canvas of its own at its sort order, laid out in its parent's rectangle as before. A
+// pop-up that belongs under a panel can so show over the panels drawn after that one.
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -30,6 +32,7 @@ public:
     float matchWidthOrHeight = 0.0f;  // ScaleWithScreenSize: 0 fits the width, 1 the height, between blends
     float constantScale = 1.0f;       // pixels per unit with ConstantPixelSize
     int sortOrder = 0;
+    bool overrideSorting = false;  // below another canvas: draws at its own sort order (see above)
 
     // Pixels per canvas unit on the current screen; always positive.
     float ScaleFactor() const;

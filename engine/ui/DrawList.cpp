@@ -15,9 +15,20 @@
 namespace engine::ui {
 namespace {
 
+// A canvas met below another one that draws at its own sort order, with what its walk starts from.
+struct NestedCanvas {
+    const Canvas* canvas;
+    bool clipped;
+    Rect clip;
+    const RectTransform* parent;
+    glm::vec2 parentSize;
+};
+
 struct Walk {
     const Canvas& canvas;
     std::vector<DrawItem>& out;
+    // Where nested canvases that draw on their own are set aside; nullptr leaves them out altogether.
+    std::vector<NestedCanvas>* nested;
     // The tint of each button's target graphic met so far; few, so a list beats a map.
     std::vector<std::pair<const Graphic*, glm::vec4>>& tints;
 
@@ -39,6 +50,7 @@ struct Walk {
 // Lists kept between walks, so a frame's draw list and hit tests allocate nothing once they have grown.
 struct Scratch {
     std::vector<Canvas*> canvases;
+    std::vector<NestedCanvas> nested;
     std::vector<std::pair<const Graphic*, glm::vec4>> tints;
 };
 
@@ -61,7 +73,8 @@ void SortCanvases(std::vector<Canvas*>& out) {
         for (std::size_t j = i; j > 0 && out[j]->sortOrder < out[j - 1]->sortOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
-void AppendDrawList(const Canvas& canvas, std::vector<DrawItem>& out, Scratch& scratch);
+void AppendDrawList(const Canvas& canvas, std::vector<DrawItem>& out, Scratch& scratch,
+                    std::vector<NestedCanvas>* nested);
 
 Rect Bounds(const std::array<glm::vec2, 4>& corners) {
     Rect r{corners[0], corners[0]};
@@ -77,6 +90,11 @@ Rect Bounds(const std::array<glm::vec2, 4>& corners) {
 // transform (nullptr when it has none) and `parentSize` its size.
 void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip, const RectTransform* parent, glm::vec2 parentSize) {
     if (o.IsDestroyed() || !o.ActiveSelf()) return;
+    if (&o != &w.canvas.gameObject())
+        if (auto* own = o.GetComponent<Canvas>(); own && own->overrideSorting && own->Enabled()) {
+            if (w.nested) w.nested->push_back({own, clipped, clip, parent, parentSize});
+            return;
+        }
     const RectTransform* rect = o.GetComponent<RectTransform>();
     glm::vec2 size(0.0f);
     if (rect) {
@@ -124,9 +142,10 @@ void Visit(Walk& w, const SceneObject& o, bool clipped, Rect clip, const RectTra
     for (int i = 0; i < o.ChildCount(); ++i) Visit(w, *o.Child(i), clipped, clip, rect, size);
 }
 
-void AppendDrawList(const Canvas& canvas, std::vector<DrawItem>& out, Scratch& scratch) {
+void AppendDrawList(const Canvas& canvas, std::vector<DrawItem>& out, Scratch& scratch,
+                    std::vector<NestedCanvas>* nested) {
     scratch.tints.clear();
-    Walk w{canvas, out, scratch.tints};
+    Walk w{canvas, out, nested, scratch.tints};
     // A canvas below other objects starts from its parents in line.
     const RectTransform* parent = nullptr;
     glm::vec2 parentSize(0.0f);
@@ -147,7 +166,7 @@ std::vector<Canvas*> SortedCanvases() {
 
 std::vector<DrawItem> CollectDrawList(const Canvas& canvas) {
     std::vector<DrawItem> out;
-    AppendDrawList(canvas, out, Kept());
+    AppendDrawList(canvas, out, Kept(), nullptr);
     return out;
 }
 
@@ -162,7 +181,20 @@ void CollectDrawList(std::vector<DrawItem>& out) {
     // Taken out while in use, so a walk that starts another (a nested call) only makes its own lists.
     Scratch scratch = std::move(Kept());
     SortCanvases(scratch.canvases);
-    for (auto* c : scratch.canvases) AppendDrawList(*c, out, scratch);
+    scratch.nested.clear();
+    for (auto* c : scratch.canvases) AppendDrawList(*c, out, scratch, &scratch.nested);
+    if (!scratch.nested.empty()) {
+        // A nested canvas may hold nested canvases of its own; the list grows while it is walked.
+        for (std::size_t i = 0; i < scratch.nested.size(); ++i) {
+            NestedCanvas n = scratch.nested[i];
+            scratch.tints.clear();
+            Walk w{*n.canvas, out, &scratch.nested, scratch.tints};
+            Visit(w, n.canvas->gameObject(), n.clipped, n.clip, n.parent, n.parentSize);
+        }
+        // Each canvas's items are in order already; a stable sort by canvas puts the nested ones in their place.
+        std::stable_sort(out.begin(), out.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.canvasSortOrder < b.canvasSortOrder; });
+    }
     Kept() = std::move(scratch);
 }
 

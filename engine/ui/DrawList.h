@@ -4,7 +4,8 @@
 // Canvases draw in ascending sort order, ties in scene order (the active scene's roots, then the objects kept
 // across scene loads). Within a canvas, elements draw in hierarchy order: a parent before its children, children
 // in sibling order; so later items are on top. An object that is inactive hides its whole subtree; a disabled
-// graphic hides only itself.
+// graphic hides only itself. A canvas below another one that overrides the sorting is left out of the outer
+// canvas's items and drawn as a canvas of its own, at its sort order (ties: after the root canvases).
 #include <glm/glm.hpp>
 
 #include <array>
@@ -44,7 +45,7 @@ struct DrawItem {
 
 // Active, enabled canvases on root objects, in draw order.
 std::vector<Canvas*> SortedCanvases();
-// One canvas's items in draw order.
+// One canvas's items in draw order, without those of the canvases below it that override the sorting.
 std::vector<DrawItem> CollectDrawList(const Canvas& canvas);
 // Every canvas's items, in draw order.
 std::vector<DrawItem> CollectDrawList();

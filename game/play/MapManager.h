@@ -7,13 +7,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/uikit/TavikPrefabFont.h"
 
 class MapManager : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> segment;
     int index = 0;
     std::vector<engine::Ref<engine::SceneObject>> points;
-    std::vector<engine::Ref<engine::Component>> labels;  // glyph labels (GlyphText)
+    std::vector<engine::Ref<Qarv::TavikPrefabFont>> labels;
 
     // Point `i`, or nullptr when there is no such point or it is gone.
     engine::SceneObject* Point(int i) const {

@@ -17,7 +17,6 @@
 #include "engine/ui/TextLabel.h"
 #include "game/play/GamePacker.h"
 #include "game/play/GamePackerWorldConfig.h"
-#include "game/play/GlyphText.h"
 #include "game/play/RoundEndRoutine.h"
 #include "game/play/RoundPanels.h"
 #include "game/play/RoundServices.h"
@@ -30,6 +29,7 @@
 #include "game/state/LevelRecord.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/TavikGlobalConfig.h"
+#include "game/uikit/TavikPrefabFont.h"
 
 using engine::Settings;
 using engine::text::Format;
@@ -271,8 +271,8 @@ void PlayerController::RefreshRemainingLabel() {
 }
 
 void PlayerController::SetRemainingText(const std::string& text) {
-    if (auto* glyphs = dynamic_cast<Qarv::GlyphText*>(remainingFontLabel.Get())) {
-        glyphs->SetText(text, 0);
+    if (auto* glyphs = remainingFontLabel.Get()) {
+        glyphs->SetText(text, false);
         return;
     }
     SetLabel(remainingLabel, text);

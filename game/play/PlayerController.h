@@ -42,6 +42,7 @@ class TextLabel;
 namespace Qarv {
 class GamePacker;
 class GamePackerWorldConfig;
+class TavikPrefabFont;
 class RoundPanels;
 struct RoundState;
 }  // namespace Qarv
@@ -122,8 +123,8 @@ public:
     engine::Template stickHolderTemplate;  // its first child receives the stick figure
     engine::Ref<engine::ui::TextLabel> levelLabel;
     engine::Ref<engine::ui::TextLabel> remainingLabel;
-    engine::Ref<engine::Component> remainingFontLabel;  // a glyph label (Qarv::GlyphText), preferred when set
-    engine::Ref<engine::ui::Button> hintButton;         // with a child image named "Image"
+    engine::Ref<Qarv::TavikPrefabFont> remainingFontLabel;  // 3D glyphs, preferred when set
+    engine::Ref<engine::ui::Button> hintButton;             // with a child image named "Image"
     engine::Ref<engine::ui::TextLabel> hintCountLabel;
     engine::Ref<engine::SceneObject> hintOfferPanel;
     engine::Ref<engine::ui::TextLabel> hintPriceLabel;

@@ -17,6 +17,7 @@
 #include "game/play/RoundSounds.h"
 #include "game/play/VersusRace.h"
 #include "game/screens/OfferCountdownRoutine.h"
+#include "game/state/EarnedCoinsManager.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/KeepFirstInstance.h"
@@ -215,6 +216,14 @@ void MainController::AddCoins(int amount) {
     GlobalHelper::AddCoins(amount);
     if (auto* label = coinsLabel.Get()) label->text = Format("{0:D2}", GlobalHelper::GetCoins());
     if (amount <= 0) return;
+    if (earnedCoinsTemplate.IsSet()) {
+        engine::SceneObject* round = Panel(kRoundLayerPanel);
+        if (!round) return;
+        engine::SceneObject* popup = earnedCoinsTemplate.Instantiate(round);
+        auto* coins = popup ? popup->GetComponent<Qarv::EarnedCoinsManager>() : nullptr;
+        if (coins) coins->ShowEarnedCoins(amount);
+        return;
+    }
     // Over every panel, so a result card never hides the coins it paid.
     engine::SceneObject* layer = coinPopupLayer ? coinPopupLayer.Get() : Panel(kRoundLayerPanel);
     if (!layer || !coinPopupTemplate.IsSet()) return;

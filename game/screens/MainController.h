@@ -61,6 +61,7 @@ public:
     static const MainControllerStatics& Statics() { return statics_; }
 
     // --- scene values ---
+    engine::Template earnedCoinsTemplate;  // carries an EarnedCoinsManager; preferred for the coin pop-up
     std::vector<engine::Ref<engine::SceneObject>> panels;
     engine::Ref<engine::SceneObject> helpRoot;
     std::vector<engine::Ref<engine::SceneObject>> helpPages;
@@ -75,8 +76,8 @@ public:
     engine::Ref<engine::ui::TextLabel> levelBestLabel;
     engine::Ref<engine::ui::TextLabel> recordLabel;
     engine::Ref<engine::ui::TextLabel> coinsLabel;
-    engine::Template coinPopupTemplate;               // a text object; its first label shows "+amount"
-    engine::Ref<engine::SceneObject> coinPopupLayer;  // where the pop-ups rise, over every panel; none: panel 0
+    engine::Template coinPopupTemplate;               // without earnedCoinsTemplate: its first label shows "+amount"
+    engine::Ref<engine::SceneObject> coinPopupLayer;  // where those rise, over every panel; none: panel 0
     engine::Ref<engine::ui::Image> offerRing;         // countdown ring in the first offer button
     engine::Ref<engine::ui::Image> offerSecondImage;  // image in the second offer button
     glm::vec4 offerEnabledColor{1.0f};
@@ -117,7 +118,8 @@ public:
     // Kind 1: panels 0, 4 and 2 on; kind 0: panel 0 off and panel 1 on; other kinds nothing.
     void ApplyPanelLayout(int kind) override;
     engine::SceneObject* Panel(int index) const override;
-    // Changes the coins (negative spends), writes the total, and pops up a positive amount on the pop-up layer.
+    // Changes the coins (negative spends), writes the total, and pops a positive amount up: the earned-coins
+    // pop-up under panel 0 (which draws over the panels itself), else the plain one on the pop-up layer.
     void AddCoins(int amount) override;
     bool ContinueGuard() const override { return continueGuard; }
     int ContinueThreshold() const override { return continueThreshold; }

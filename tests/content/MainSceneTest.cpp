@@ -62,7 +62,7 @@ TEST_F(MainSceneTest, EveryWidgetThePanelsTouchIsThere) {
     PlayerController& pc = Pc();
     MainController& mc = Mc();
     EXPECT_TRUE(pc.worldConfig && pc.levelParent && pc.playerContainer && pc.blockContainer && pc.followCamera);
-    EXPECT_TRUE(pc.levelLabel && pc.remainingLabel && pc.hintButton && pc.hintCountLabel && pc.hintOfferPanel);
+    EXPECT_TRUE(pc.levelLabel && pc.remainingFontLabel && pc.hintButton && pc.hintCountLabel && pc.hintOfferPanel);
     EXPECT_TRUE(pc.hintPriceLabel && pc.hintAmountLabel && pc.backgroundImage && pc.backgroundMesh);
     EXPECT_TRUE(pc.hudAnchor && pc.overlayAnchor && pc.helpObject && pc.helpLabel);
     EXPECT_TRUE(pc.stickHolderTemplate.IsSet() && pc.hitParticleTemplate.IsSet());
@@ -163,3 +163,19 @@ TEST_F(MainSceneTest, ASpawnedStickStandsInItsHolder) {
 }
 
 }  // namespace
+
+TEST_F(MainSceneTest, TheFrameRateLabelShowsOnlyWhenTheRunAsksForIt) {
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "asked" : "not asked");
+        content::SetSceneOptions({.showFrameRate = asked});
+        Boot();
+        Frames(2);
+        engine::SceneObject* label = engine::Engine::Get().FindObject("FrameRate");
+        EXPECT_EQ(label != nullptr, asked);
+        if (label) {
+            Frames(70);
+            EXPECT_TRUE(label->GetComponent<engine::ui::TextLabel>()->text.ends_with(" FPS"));
+        }
+        content::SetSceneOptions({});
+    }
+}

@@ -11,6 +11,7 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLabel.h"
+#include "game/uikit/TavikPrefabFont.h"
 
 using namespace runner_test;
 
@@ -36,7 +37,7 @@ int StarsShown() {
 bool DrawnOverTheResultPanel(const engine::SceneObject& popup) {
     engine::SceneObject* panel = CanvasObject().FindChild("ResultPanel");
     int lastOfPanel = -1, popupAt = -1, i = 0;
-    for (const auto& item : engine::ui::CollectDrawList(*CanvasObject().GetComponent<engine::ui::Canvas>())) {
+    for (const auto& item : engine::ui::CollectDrawList()) {
         const engine::SceneObject& o = item.graphic->gameObject();
         if (&o == &popup || o.IsChildOf(popup)) popupAt = i;
         if (o.IsChildOf(*panel)) lastOfPanel = i;
@@ -70,6 +71,7 @@ TEST(ResultPanel, ShowsOnlyWhatIsTrueOfTheRound) {
             ASSERT_EQ(popups.size(), 1u);
             EXPECT_EQ(popups[0]->GetComponent<engine::ui::TextLabel>()->text, "+" + std::to_string(paid));
             EXPECT_TRUE(DrawnOverTheResultPanel(*popups[0]));
+            EXPECT_TRUE(popups[0]->IsChildOf(*CanvasObject().FindChild("RoundLayer")));  // it belongs to panel 0
         } else {
             EXPECT_EQ(paid, 0);
             EXPECT_TRUE(popups.empty());
@@ -80,7 +82,8 @@ TEST(ResultPanel, ShowsOnlyWhatIsTrueOfTheRound) {
         int toGo = PlayerController::targetScore - MainSceneRun::Score();
         EXPECT_EQ(Label("ResultPanel/Card/Caption"), win ? "Level 1 cleared" : std::to_string(toGo) + " to go");
         if (!win) {
-            EXPECT_EQ(Label("Hud/RemainingLabel"), std::to_string(toGo));  // the count the round ended on
+            // the count the round ended on
+            EXPECT_EQ(PlayerController::Instance->remainingFontLabel->text, std::to_string(toGo));
         }
         EXPECT_EQ(StarsShown(), win ? 3 : 0);
     }

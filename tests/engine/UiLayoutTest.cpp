@@ -216,3 +216,40 @@ TEST_F(UiLayout, DrawListFollowsHierarchyAndCarriesDrawableValues) {
     back.gameObject().SetActive(false);  // hides its subtree too
     EXPECT_TRUE(CollectDrawList().empty());
 }
+
+// A pop-up that lives under the first of two panels: as part of its canvas it is covered by the second panel; as
+// a nested canvas that overrides the sorting it draws and is hit over it, still placed in its first panel, and
+// the canvases that sort above it stay above it.
+TEST_F(UiLayout, ANestedCanvasThatOverridesTheSortingDrawsAtItsOwnOrder) {
+    Screen::SetSize(1080, 1920);
+    Canvas& canvas = MakeCanvas();
+    SceneObject& root = canvas.gameObject();
+    Image& first = Picture(root, "First", {400, 400}, {-100, 0});
+    Image& second = Picture(root, "Second", {400, 400});
+    Image& popup = Picture(first.gameObject(), "Popup", {100, 100}, {100, 0});
+    Image& star = Picture(popup.gameObject(), "Star", {50, 50});
+    auto order = [] {
+        std::vector<const Graphic*> out;
+        for (const auto& item : CollectDrawList()) out.push_back(item.graphic);
+        return out;
+    };
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{&first, &popup, &star, &second}));
+    EXPECT_EQ(Raycast({540, 960}), &second);
+
+    Canvas& own = popup.gameObject().AddComponent<Canvas>();
+    own.sortOrder = 10;
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{&first, &popup, &star, &second}));  // not yet overriding
+    own.overrideSorting = true;
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{&first, &second, &popup, &star}));
+    EXPECT_EQ(Raycast({540, 960}), &star);
+    ExpectRect(CollectDrawList().back().screenRect, {{515, 935}, {565, 985}}, "the star, placed in its panel");
+    EXPECT_EQ(CollectDrawList(canvas).size(), 2u);  // the outer canvas's own items only
+
+    Canvas& top = MakeCanvas("Top", 20);
+    Image& cover = Picture(top.gameObject(), "Cover", {600, 600});
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{&first, &second, &popup, &star, &cover}));
+    top.sortOrder = 5;
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{&first, &second, &cover, &popup, &star}));
+    first.gameObject().SetActive(false);  // its pop-up goes with it
+    EXPECT_EQ(order(), (std::vector<const Graphic*>{&second, &cover}));
+}

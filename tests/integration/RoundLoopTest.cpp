@@ -9,6 +9,7 @@
 #include "game/screens/LevelSceneController.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/SoundManager.h"
+#include "game/uikit/TavikPrefabFont.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
 
@@ -31,7 +32,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     Pc().StartRound();  // what the play button does
     ASSERT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Pc().levelLabel->text, "00-01");
-    EXPECT_EQ(Pc().remainingLabel->text, "550");
+    EXPECT_EQ(Pc().remainingFontLabel->text, "550");
     EXPECT_FALSE(PanelOn(MainController::kHomePanel));
     EXPECT_TRUE(PanelOn(MainController::kHudPanel));
     ASSERT_TRUE(Pc().stick);  // the mode placed the runner
@@ -45,10 +46,10 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     EXPECT_EQ(Mode().status, 1);
     Seconds(1.0f);
     EXPECT_GT(Pc().stick->transform().LocalPosition().z, start + 1.0f);
-    EXPECT_LT(std::stoi(Pc().remainingLabel->text), 550);
+    EXPECT_LT(std::stoi(Pc().remainingFontLabel->text), 550);
     MainController::playTime = 10.5f;  // ten and a half seconds of play so far
     ScoreTheRest();
-    EXPECT_EQ(Pc().remainingLabel->text, "0");
+    EXPECT_EQ(Pc().remainingFontLabel->text, "0");
     EXPECT_EQ(Pc().roundWon, 1);
     EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::Ended);
 
@@ -68,7 +69,7 @@ TEST_F(RoundLoop, ALevelFromItsFirstTapToItsResultAndARestart) {
     EXPECT_EQ(Mc().gameState, Qarv::RoundPhase::WaitingForFirstTap);
     EXPECT_EQ(Pc().roundSerial, 2);
     EXPECT_EQ(PlayerController::level, 1);  // a restart replays the level just won
-    EXPECT_EQ(Pc().remainingLabel->text, "550");
+    EXPECT_EQ(Pc().remainingFontLabel->text, "550");
     EXPECT_FALSE(PanelOn(MainController::kResultPanel));
 }
 

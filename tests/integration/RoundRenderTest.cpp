@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -64,6 +65,36 @@ TEST(RoundRender, TheRoundInProgressShowsItsHudAndLevelLabelUnlikeTheHomeMenu) {
     const glm::ivec3 white(255, 255, 255);
     EXPECT_GT(CountColour(during, {100, 30}, {140, 50}, white, 40), 150);
     EXPECT_LT(CountColour(before, {100, 30}, {140, 50}, white, 40), 20);
+}
+
+// The recorded winning round rendered offscreen at 540 x 960: before the first tap the home menu covers the
+// scene; in the round the remaining points stand as gold 3D digits between the top bar and the card's place;
+// on the result the earned-coins pop-up (a dark badge with a coin) is drawn over the card, and later it is gone.
+TEST(RoundRender, TheRemainingPointsAreGlyphsAndTheCoinPopUpIsDrawnOverTheResultCard) {
+    TempDir data;
+    auto picture = [&](int frame) { return data / ("frame" + std::to_string(frame) + ".png"); };
+    std::string captures;
+    for (int frame : {3, 600, 1995, 2250})
+        captures += " --capture " + std::to_string(frame) + ":" + picture(frame).string();
+    auto r = RunWindowed(
+        "--scene MainScene --frames 2250 --fixed-dt 0.016667 --data-dir " + data.Path().string() + " --input " +
+        (std::filesystem::path(__FILE__).parent_path() / "data" / "runner_win_world0_level1.txt").string() + captures);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_TRUE(r.Has("result panel: won score 550 coins 3")) << r.output;
+    CapturedPicture home(picture(3)), round(picture(600)), result(picture(1995)), later(picture(2250));
+    ASSERT_TRUE(home.IsValid() && round.IsValid() && result.IsValid() && later.IsValid()) << IMG_GetError();
+
+    // The lit glyphs: their faces a bright gold, their walls a darker one.
+    const glm::ivec2 digits{200, 125}, digitsSize{140, 95};
+    const glm::ivec3 gold(250, 200, 60);
+    EXPECT_LT(CountColour(home, digits, digitsSize, gold, 40), 20);
+    EXPECT_GT(CountColour(round, digits, digitsSize, gold, 40), 1500);
+
+    const glm::ivec2 badge{160, 275}, badgeSize{220, 80};
+    const glm::ivec3 badgeColour(25, 33, 47), coin(255, 170, 16);
+    EXPECT_GT(CountColour(result, badge, badgeSize, badgeColour, 6), 3000);
+    EXPECT_GT(CountColour(result, badge, badgeSize, coin, 30), 300);
+    EXPECT_LT(CountColour(later, badge, badgeSize, badgeColour, 6), 100);  // slid off and removed
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <climits>
 
-#include "game/play/GlyphText.h"
 #include "game/play/RoundFixture.h"
 #include "game/play/RoundTarget.h"
+#include "game/uikit/TavikPrefabFont.h"
 
 using engine::Settings;
 
@@ -92,20 +92,22 @@ TEST_F(RoundStart, AModeThatChangesTheTargetRefreshesTheLabel) {
     EXPECT_EQ(Remaining(), "550");
 }
 
-class GlyphRow : public engine::Component, public Qarv::GlyphText {
-public:
-    std::vector<std::string> shown;
-    void SetText(const std::string& text, int mode) override { shown.push_back(text + "/" + std::to_string(mode)); }
-};
-
 TEST_F(RoundStart, AGlyphLabelIsPreferredForTheRemainingPoints) {
     Boot();
-    auto& glyphs = engine::CreateObject("Glyphs").AddComponent<GlyphRow>();
+    auto& glyphs = engine::CreateObject("Glyphs").AddComponent<Qarv::TavikPrefabFont>();
+    for (char16_t c = u'0'; c <= u'9'; ++c) {
+        auto record = std::make_shared<Qarv::TavikPrefabFontChar>();
+        record->character = c;
+        record->glyphTemplate = engine::Template::Inline(
+            "Digit", [](engine::SceneObject& root) { root.AddComponent<Qarv::TavikPrefabFontChar>(); });
+        glyphs.glyphs.push_back(record);
+    }
     Pc().remainingFontLabel = &glyphs;
     Pc().remainingLabel->text = "untouched";
     Pc().StartRound();
     AddScore(2);
-    EXPECT_EQ(glyphs.shown.back(), "3/0");
+    EXPECT_EQ(glyphs.laidOutText, "3");
+    EXPECT_EQ(glyphs.placedGlyphs.size(), 1u);
     EXPECT_EQ(Remaining(), "untouched");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FakeLens.h"
 #include "StateFixture.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
@@ -7,24 +8,6 @@
 #include "game/state/CurrentGameLanguage.h"
 
 namespace {
-
-class FakeLens final : public CameraLens {
-public:
-    explicit FakeLens(engine::SceneObject& object) : object_(object) {}
-    float FieldOfView() const override { return fov; }
-    void SetFieldOfView(float d) override { fov = d, ++sets; }
-    float OrthographicSize() const override { return ortho; }
-    void SetOrthographicSize(float s) override { ortho = s, ++sets; }
-    float PixelWidth() const override { return width; }
-    float PixelHeight() const override { return height; }
-    engine::Transform& Placement() override { return object_.transform(); }
-
-    float fov = 60, ortho = 10, width = 1080, height = 1920;
-    int sets = 0;
-
-private:
-    engine::SceneObject& object_;
-};
 
 class GameConfig : public StateTest {
 protected:
