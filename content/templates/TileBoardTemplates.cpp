@@ -8,6 +8,7 @@
 // The level content holds the mode and its grid on one object, as the mode expects.
 #include <memory>
 
+#include "content/templates/GlyphFont.h"
 #include "content/templates/TileBoardTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -17,7 +18,6 @@
 #include "engine/media/MeshFilter.h"
 #include "engine/media/MeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/TextMesh.h"
 #include "game/play/GamePackerMoc.h"
 #include "game/play/TileInfo.h"
 #include "game/play/TileMaker.h"
@@ -36,6 +36,11 @@ const glm::vec3 kArea{8.0f, 0.0f, 8.0f};
 const glm::vec3 kCorner{0.0f, -0.45f, 1.5f};
 constexpr float kMaxCellSize = 2.5f;
 constexpr float kSlab = 0.9f;  // the slab's edge in a unit cell; the rest is the gap to the next
+// The number lies on the slab, half a cell high, and fits the slab's width.
+const glm::vec3 kNumberTilt{90.0f, 0.0f, 0.0f};
+constexpr float kNumberScale = 0.5f;
+const GlyphFontStyle kNumberGlyphs{
+    .color = {0.35f, 0.22f, 0.1f, 1.0f}, .spacing = 0.08f, .maxSize = {1.6f, 0.0f, 0.0f}};
 
 struct TileLooks {
     std::shared_ptr<engine::Mesh> slab = engine::MeshBuilder::Box({kSlab, 0.15f, kSlab});
@@ -66,16 +71,10 @@ void BuildCell(SceneObject& root) {
     SceneObject& marker = Visual(root, "Marker", Looks().frame, Looks().framePaint);
     marker.transform().SetLocalPosition({0.0f, -0.06f, 0.0f});
     info.marker = &marker;
-    SceneObject& number = engine::CreateObject("Number", &root);
-    number.transform().SetLocalPosition({0.0f, 0.08f, 0.0f});
-    number.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    auto& text = number.AddComponent<engine::ui::TextMesh>();
-    text.fontSize = 40;
-    text.characterSize = 0.1f;
-    text.anchor = engine::ui::TextAnchor::MiddleCenter;
-    text.alignment = engine::ui::HorizontalAlign::Center;
-    text.color = {0.35f, 0.22f, 0.1f, 1.0f};
-    info.numberLabel = &text;
+    Node number = Node(root).Child("Number", {0.0f, 0.08f, 0.0f}).Rotated(kNumberTilt);
+    auto& glyphs = AddGlyphFont(number, kNumberGlyphs);
+    glyphs.baseScale = glm::vec3(kNumberScale);
+    info.numberLabel = &glyphs;
 }
 
 void BuildLevel(SceneObject& root) {

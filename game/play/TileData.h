@@ -20,7 +20,7 @@ public:
     int home = -1;                               // cell index the piece started a shuffle from
     int target = -1;                             // cell index the shuffle sends it to
     int previous = -1;                           // a cell index the modes clear and set on their own
-    engine::Ref<engine::Component> numberLabel;  // a glyph label, or a text mesh
+    engine::Ref<engine::Component> numberLabel;  // a glyph font (TavikPrefabFont), or a text mesh
     int number = 0;
     int pieceIndex = 0;  // its place in the mode's piece list
     engine::Ref<TileInfo> cell;

@@ -22,7 +22,7 @@ class TileInfo : public engine::Component {
 public:
     static constexpr int kUp = 0, kRight = 1, kDown = 2, kLeft = 3;
 
-    engine::Ref<engine::Component> numberLabel;  // a glyph label, or a text mesh
+    engine::Ref<engine::Component> numberLabel;  // a glyph font (TavikPrefabFont), or a text mesh
     int number = 0;
     engine::Ref<engine::Animator> animator;
     std::vector<engine::Ref<engine::SceneObject>> objects;

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/ui/TextMesh.h"
-#include "game/play/GlyphText.h"
+#include "game/uikit/TavikPrefabFont.h"
 
 namespace QarvPuzzle {
 
@@ -16,8 +16,8 @@ int AddedTileNumber(int number, int value, bool absolute) {
 }
 
 void ShowTileNumber(engine::Component* label, const std::string& text) {
-    if (auto* glyphs = dynamic_cast<Qarv::GlyphText*>(label)) {
-        glyphs->SetText(text, 0);
+    if (auto* glyphs = dynamic_cast<Qarv::TavikPrefabFont*>(label)) {
+        glyphs->SetText(text);
     } else if (auto* mesh = dynamic_cast<engine::ui::TextMesh*>(label)) {
         mesh->text = text;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Shows a tile's number on its label: a glyph label (GlyphText) when the tile has one, else a 3D text mesh.
+// Shows a tile's number on its label: a glyph font (TavikPrefabFont) when the tile has one, else a 3D text mesh.
 #include <string>
 
 namespace engine {
