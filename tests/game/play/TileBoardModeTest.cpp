@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RoundFixture.h"
+#include "TileBoardParts.h"
 #include "engine/media/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/play/GamePackerMoc.h"
@@ -18,10 +19,7 @@ class TileBoardModeTest : public RoundTest {
 protected:
     void SetUp() override {
         RoundTest::SetUp();
-        engine::Templates::Register(kBoardCell, [](engine::SceneObject& root) {
-            root.AddComponent<QarvPuzzle::TileInfo>();
-            root.AddComponent<engine::BoxCollider>(glm::vec3(0.9f, 0.2f, 0.9f));
-        });
+        RegisterPickableCell(kBoardCell);
         engine::Templates::Register(kBoardLevel, [](engine::SceneObject& root) {
             if (withGrid) {
                 auto& grid = root.AddComponent<QarvPuzzle::TileMaker>();
@@ -37,18 +35,8 @@ protected:
         worlds = {TestWorld(false, 0, kBoardLevel)};
     }
     // The board seen from straight above, and the pixel over a point of it.
-    void Eye() {
-        auto& eye = engine::CreateObject("MainCamera");
-        eye.transform().SetPosition({0, 20, 0});
-        eye.transform().SetEulerAngles({90, 0, 0});
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5.0f;
-    }
-    glm::vec2 Over(glm::vec3 world) {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
+    void Eye() { camera = &CameraAboveBoard(); }
+    glm::vec2 Over(glm::vec3 world) { return PixelOver(*camera, world); }
     Qarv::GamePackerMoc& Board() { return *dynamic_cast<Qarv::GamePackerMoc*>(Qarv::GamePacker::currentMode.Get()); }
     QarvPuzzle::TileMaker& Grid() { return *Board().tileMaker; }
     int CellsUnderLevelRoot() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TileBoardParts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -35,10 +36,7 @@ class TileGridTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Templates::Register(kCell, [](engine::SceneObject& root) {
-            root.AddComponent<TileInfo>();
-            root.AddComponent<engine::BoxCollider>(glm::vec3(0.9f, 0.2f, 0.9f));
-        });
+        RegisterPickableCell(kCell);
     }
     TileMaker& Grid(int width, int height, glm::vec3 area = {6, 0, 4}) {
         auto& parent = engine::CreateObject("Board");
@@ -306,20 +304,12 @@ class TilePickTest : public TileGridTest {
 protected:
     // A 3 x 2 board of cells 2 wide seen from straight above.
     TileMaker& Board() {
-        auto& eye = engine::CreateObject("MainCamera");
-        eye.transform().SetPosition({0, 20, 0});
-        eye.transform().SetEulerAngles({90, 0, 0});
-        camera = &eye.AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5.0f;
+        camera = &CameraAboveBoard();
         TileMaker& grid = Grid(3, 2);
         grid.BuildGrid();
         return grid;
     }
-    glm::vec2 OnScreen(glm::vec3 world) {
-        glm::vec3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
+    glm::vec2 OnScreen(glm::vec3 world) { return PixelOver(*camera, world); }
     // Presses at `at` and answers the pick of the frame the press arrives in.
     TileInfo* PressAndPick(TileMaker& grid, glm::vec2 at, int kind, int press, int allowButtons = 0) {
         engine::ui::SimulatedInput::Press(at);
