@@ -17,6 +17,7 @@
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
+#include "content/templates/TileBoardTemplates.h"
 #include "content/templates/VipCanvas.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,7 @@ void RegisterAll() {
     RegisterRingMeshes();
     RegisterColorMaterials();
     RegisterRunnerTemplates();
+    RegisterTileBoardTemplates();
     RegisterIntroScene();
     RegisterStickScene();
     RegisterStoreScene();

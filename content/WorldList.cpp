@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/templates/RunnerTemplates.h"
+#include "content/templates/TileBoardTemplates.h"
 
 namespace content {
 
@@ -25,6 +26,13 @@ Qarv::GamePackerWorldConfig& AddWorldList(engine::SceneObject& object) {
         config.worlds.push_back(std::move(world));
     }
     return config;
+}
+
+Qarv::GamePackerWorld TileBoardWorld() {
+    Qarv::GamePackerWorld world;
+    world.nameExt = "Tile board";
+    world.mainPrefab = kTileBoardLevelTemplate;
+    return world;
 }
 
 }  // namespace content

@@ -15,4 +15,8 @@ inline constexpr const char* kWorldNamePrefix = "^worldname_";
 // Adds the world list component to `object`.
 Qarv::GamePackerWorldConfig& AddWorldList(engine::SceneObject& object);
 
+// A world of the tile-board mode. Its rounds have no goal (the board is built and picked, nothing more), so no
+// shipped list holds it; tests add it to a list to play the board.
+Qarv::GamePackerWorld TileBoardWorld();
+
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "game/state/FpsManager.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
+#include "game/state/GlobalMarketHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/state/TavikGlobalManager.h"
@@ -65,6 +66,8 @@ void AddGameManagers() {
     config.gameNames.assign(std::begin(kGameNames), std::end(kGameNames));
     Root("TavikGlobalManager").Add<TavikGlobalManager>();
     Root("ScoreManager").Add<ScoreManager>();
+    // The games service's leaderboards and achievements go by their generated identifiers.
+    Root("GlobalMarketHelper").Add<GlobalMarketHelper>();
     Root("BackKey").Add<BackKey>();
     AddSoundManager(Root("SoundManager").Object());
     Qarv::SoundManagerRoundSounds::Install();

@@ -25,11 +25,13 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/play/GamePacker.h"
 #include "game/play/GamePackerWorldConfig.h"
 #include "game/play/MainCameraLens.h"
 #include "game/play/PlayerController.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonIds.h"
+#include "game/screens/GameCtrlBtn.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
 #include "game/screens/RatePopAd.h"
@@ -368,8 +370,15 @@ void BuildLanguageList(Node panel, MainController& mc) {
 void BuildModeHelp(Node panel, PlayerController& pc) {
     // Along the bottom edge, below the runner: the course comes down the screen towards it from above.
     // Low enough to stay under the runner in a landscape window too.
-    Node card = panel.Image("HelpCard", Place::Bottom({0, 30}, {1040, 200}), kCard);
-    pc.helpLabel = &card.Label("Text", "^help_0", Place::Fill(16), Text(36)).Get<engine::ui::TextLabel>();
+    Node card = panel.Image("HelpCard", Place::Bottom({0, 30}, {1040, 270}), kCard);
+    pc.helpLabel =
+        &card.Label("Text", "^help_0", Place::Top({0, -12}, {1000, 150}), Text(36)).Get<engine::ui::TextLabel>();
+    // The player may close the help at once; the mode records it as seen.
+    Node gotIt = card.Image("BtnGotIt", Place::Bottom({0, 16}, {260, 84}), kGreen);
+    gotIt.Add<engine::ui::Button>();
+    auto& control = gotIt.Add<QarvGame::GameCtrlBtn>();
+    control.code = Qarv::GamePacker::kCloseHelpCode;
+    control.label = &gotIt.Label("Text", "^ok", Place::Fill(), Text(44)).Get<engine::ui::TextLabel>();
     pc.helpObject =
         &panel.Image("TapHint", Place::At({0, -100}, {160, 160}), Rgb(0xFFFFFF, 0.8f), "Qarv/Images/Ui/Finger")
              .Object();

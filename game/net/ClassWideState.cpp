@@ -30,8 +30,10 @@
 #include "game/screens/VipController.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
+#include "game/state/GamesSocial.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
+#include "game/state/GlobalMarketHelper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/ScreenShot.h"
 #include "game/state/SoundManager.h"
@@ -43,6 +45,9 @@ void ResetClassWideState() {
     // game/state
     GlobalHelper::ResetStatics();
     GlobalGameHelper::ResetStatics();
+    GlobalMarketHelper::ResetStatics();
+    PlayServicesSocial::ResetStatics();
+    DefaultSocial::ResetStatics();
     TavikGlobalConfig::ResetStatics();
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();

@@ -1,8 +1,17 @@
 #include "game/play/GamePackerWorldConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "game/state/GlobalGameHelper.h"
 
 namespace Qarv {
+
+void GamePackerWorldConfig::Awake() {
+    GlobalGameHelper::worldLevelCount = [list = engine::Ref<GamePackerWorldConfig>(this)](int world) {
+        const GamePackerWorld* entry = list ? list->GetWorld(world) : nullptr;
+        return entry ? entry->GetMaxLevel() : GlobalGameHelper::levelCap;
+    };
+}
 
 const GamePackerWorld* GamePackerWorldConfig::GetWorld(int index) const {
     if (index < 0 || worlds.empty()) {

@@ -16,6 +16,9 @@ public:
     std::vector<GamePackerWorld> worlds;
     int loopWorlds = 0;
 
+    // Tells the game-wide state the level counts of these worlds while the list is there.
+    void Awake() override;
+
     // The entry of `index`: the entry itself below the list length; beyond it, the entry at index modulo the
     // length when looping, else entry 0. nullptr, with the log line "missing world {index}", for an empty list or a
     // negative index: there is no entry to stand for it.

@@ -139,6 +139,7 @@ public:
     engine::Ref<engine::SceneObject> helpObject;
     engine::Ref<engine::ui::TextLabel> helpLabel;
     engine::Ref<engine::Component> tileMaker;  // the running mode's tile grid
+    bool showCellMarkers = false;              // tile cells show their markers; picks reach pickDistanceAlt
     engine::Template hitParticleTemplate;
 
     // --- events: each holds one handler, installed by the running game mode ---

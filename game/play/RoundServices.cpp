@@ -1,20 +1,10 @@
 #include "game/play/RoundServices.h"
 
 #include "engine/core/Log.h"
+#include "game/state/GlobalGameHelper.h"
+#include "game/state/GlobalMarketHelper.h"
 
 namespace Qarv {
-namespace {
-
-const char* CloudPieceName(int kind) {
-    switch (kind) {
-        case 0: return "the unlocked sticks";
-        case 1: return "the highest world";
-        case 2: return "the levels";
-        default: return "an unknown piece";
-    }
-}
-
-}  // namespace
 
 // A round runs these on its own, without a press, so their absence is news rather than a warning.
 bool RoundServices::GiftDue() {
@@ -33,20 +23,8 @@ void RoundServices::CheckRatePopups() {
     checkRatePopups();
 }
 
-void RoundServices::ReportScore(int leaderboard, int score) {
-    if (!reportScore) {
-        engine::log::Info("leaderboards not available: score {} for leaderboard {} dropped", score, leaderboard);
-        return;
-    }
-    reportScore(leaderboard, score);
-}
+void RoundServices::ReportScore(int leaderboard, int score) { GlobalMarketHelper::ReportScore(leaderboard, score); }
 
-void RoundServices::PushCloudProgress(int kind) {
-    if (!pushCloudProgress) {
-        engine::log::Info("cloud progress not available: {} stay on this device", CloudPieceName(kind));
-        return;
-    }
-    pushCloudProgress(kind);
-}
+void RoundServices::PushCloudProgress(int kind) { GlobalGameHelper::PushCloudProgress(kind); }
 
 }  // namespace Qarv

@@ -1,8 +1,8 @@
 #pragma once
 // The single calls level play and the result panel make into services other parts of the game provide: the
-// gift check, the rate-us pop-ups, the leaderboards and the cloud copy of the progress. Each service installs its
-// call when it starts; while a call is empty the service is not there: the request is logged as not available
-// (one line each time) and nothing happens.
+// gift check and the rate-us pop-ups, which install their call when they start (while a call is empty the
+// service is not there: the request is logged as not available, one line each time, and nothing happens), and
+// the leaderboards and the cloud copy of the progress, which go to the games service façade.
 #include <functional>
 
 #include "game/state/Callback.h"
@@ -15,10 +15,6 @@ struct RoundServicesStatics {
     Callback<bool()> giftDue;
     // The rate-us scheduler checks its pop-ups (a result panel opened).
     Callback<void()> checkRatePopups;
-    // Reports a score to the leaderboard of that index.
-    Callback<void(int leaderboard, int score)> reportScore;
-    // Sends one piece of progress to the cloud copy: 0 the unlocked sticks, 1 the highest world, 2 the levels.
-    Callback<void(int kind)> pushCloudProgress;
 
     bool operator==(const RoundServicesStatics&) const = default;
 };
@@ -29,8 +25,6 @@ class RoundServices {
 public:
     static inline std::function<bool()>& giftDue = statics_.giftDue;
     static inline std::function<void()>& checkRatePopups = statics_.checkRatePopups;
-    static inline std::function<void(int leaderboard, int score)>& reportScore = statics_.reportScore;
-    static inline std::function<void(int kind)>& pushCloudProgress = statics_.pushCloudProgress;
 
     static void Reset() { statics_ = RoundServicesStatics{}; }
     // The class-wide state as one value, to compare with a fresh RoundServicesStatics.
@@ -38,7 +32,10 @@ public:
     // False without a gift controller.
     static bool GiftDue();
     static void CheckRatePopups();
+    // Reports a score to the leaderboard of that index (GlobalMarketHelper).
     static void ReportScore(int leaderboard, int score);
+    // Sends one piece of progress to the cloud copy: 0 the unlocked sticks, 1 the highest world, 2 the levels
+    // (GlobalGameHelper).
     static void PushCloudProgress(int kind);
 };
 

@@ -17,6 +17,7 @@
 #include "game/screens/VersusSession.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
+#include "game/state/GlobalMarketHelper.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18N.h"
@@ -95,15 +96,7 @@ bool BtnManager::MainSceneClick() {
 
 std::optional<bool> BtnManager::MenuClick() {
     switch (AsName<MainSceneButton>(buttonId)) {
-        case MainSceneButton::Leaderboards:
-            // The null games service would show nothing and say nothing.
-            if (!engine::platform::Games().IsAvailable()) {
-                engine::log::Warn("leaderboards not available: no games service");
-                return true;
-            }
-            engine::log::Info("leaderboards asked for");
-            engine::platform::Games().ShowLeaderboards();
-            return true;
+        case MainSceneButton::Leaderboards: GlobalMarketHelper::ShowLeaderboards(); return true;
         case MainSceneButton::Share: StartRoutine(ShareRequestRoutine()); return true;
         case MainSceneButton::StorePage: OpenLink(GlobalGameHelper::GetStoreUrl(1), "store page"); return true;
         case MainSceneButton::SoundSwitch: return SoundSwitch();

@@ -1,6 +1,7 @@
 #include "game/screens/ButtonServices.h"
 
 #include "engine/core/Log.h"
+#include "game/state/GlobalGameHelper.h"
 
 bool ButtonServices::ShowRewardedVideo(int kind) {
     if (!showRewardedVideo) {
@@ -11,10 +12,4 @@ bool ButtonServices::ShowRewardedVideo(int kind) {
     return true;
 }
 
-void ButtonServices::MergeCloudProgress() {
-    if (!mergeCloudProgress) {
-        engine::log::Warn("cloud progress not available");
-        return;
-    }
-    mergeCloudProgress();
-}
+void ButtonServices::MergeCloudProgress() { GlobalGameHelper::MergeCloudProgress(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The single calls the buttons make into services other parts of the game provide: a rewarded video that pays a
-// reward kind, and the merge of the cloud copy of the progress into the local one. Each service installs its
-// call when it starts; while a call is empty the request is logged as not available and nothing happens.
+// reward kind (installed by the advert rewards when they start; while it is empty the request is logged as not
+// available and nothing happens), and the merge of the cloud copy of the progress into the local one.
 #include <functional>
 
 #include "game/state/Callback.h"
@@ -9,7 +9,6 @@
 struct ButtonServicesStatics {
     // Shows a rewarded video whose reward is `kind` (0 continue the round, 1 coins, 2 hints, 3 gift coins).
     Callback<void(int kind)> showRewardedVideo;
-    Callback<void()> mergeCloudProgress;
 
     bool operator==(const ButtonServicesStatics&) const = default;
 };
@@ -19,7 +18,6 @@ class ButtonServices {
 
 public:
     static inline std::function<void(int kind)>& showRewardedVideo = statics_.showRewardedVideo;
-    static inline std::function<void()>& mergeCloudProgress = statics_.mergeCloudProgress;
 
     static void Reset() { statics_ = ButtonServicesStatics{}; }
     // The class-wide state as one value, to compare with a fresh ButtonServicesStatics.

@@ -34,6 +34,8 @@ struct GlobalGameHelperStatics {
     int roundEndLevelFloor = 0;
     // Finds the main camera; empty (or answering nullptr) while no camera is there.
     Callback<CameraLens*()> mainCameraLens;
+    // The level count of a world, from the scene's world list; empty while no list is there (levelCap then).
+    Callback<int(int world)> worldLevelCount;
 
     bool operator==(const GlobalGameHelperStatics&) const = default;
 };
@@ -61,6 +63,7 @@ public:
     static inline int& busyFrames = statics_.busyFrames;
     static inline int& roundEndLevelFloor = statics_.roundEndLevelFloor;
     static inline std::function<CameraLens*()>& mainCameraLens = statics_.mainCameraLens;
+    static inline std::function<int(int)>& worldLevelCount = statics_.worldLevelCount;
 
     static void ResetStatics() { statics_ = GlobalGameHelperStatics{}; }
     // The class-wide state as one value, to compare with a fresh GlobalGameHelperStatics.
@@ -78,6 +81,23 @@ public:
     static int StickPrice(int n);
     // 10 for n = 0, else 100.
     static int HelpPrice(int n) { return n == 0 ? 10 : 100; }
+
+    // --- the cloud copy of the progress (through GlobalMarketHelper's store) ---
+    static constexpr const char* kCloudSticksKey = "StickUnlocked";
+    static constexpr const char* kCloudWorldMaxKey = "WorldMax";
+    static constexpr const char* kCloudLevelsKey = "WorldLevelData";
+    static constexpr const char* kTotalLevelKey = "TotalLevel";
+    // Takes the cloud's sticks, highest world and highest levels into the local progress (a record is only ever
+    // raised) and counts "TotalLevel" again over the worlds the world list shows. Cloud values are outside
+    // input: a value that is not a whole number, a stick the game does not have, a world or level beyond the
+    // game's is skipped with a log line.
+    static void MergeCloudProgress();
+    // Sends one piece to the cloud: 0 the unlocked sticks, 1 the highest world, 2 the levels (after a merge).
+    static void PushCloudProgress(int kind);
+    // The worlds the world list can show: 0 to min("WorldMax" + 1, highestWorldIndex).
+    static int LastShownWorld();
+    // The level count of `world` (levelCap without a world list).
+    static int WorldLevelCount(int world);
     // Widens the camera on screens narrower than 3:4, up to `tallSize` (or size x 1.624 when tallSize is -1) at
     // the aspect of the tallest phones. Mode 1 works on the field of view, others on the orthographic size; a
     // size below 0.001 means the camera's own. Returns the size; on a screen of 3:4 or narrower it is also set on

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/RectTransform.h"
+#include "game/state/GlobalHelper.h"
 #include "support/RunTavik.h"
 #include "support/TempDir.h"
 
@@ -108,6 +109,42 @@ TEST_F(ButtonRun, FromTheIntroThroughARoundAndHomeByTheOnScreenButtons) {
     EXPECT_FALSE(r.Has("button BtnAgain")) << "no tap of the round reached the result panel";
     EXPECT_FALSE(r.Has("[error]")) << r.output;
     EXPECT_FALSE(r.Has("[warning]")) << r.output;
+}
+
+// The desktop has no games service: the leaderboard button says so in the message window, and the window's one
+// button closes it.
+TEST_F(ButtonRun, TheLeaderboardButtonExplainsThatThereIsNoGamesService) {
+    ASSERT_TRUE(E().LoadSceneNow(content::kMainScene));
+    Frames(1);
+    ScriptPoint leaderboard = ButtonAt("HomePanel/BtnLeaderboard");
+    engine::SceneObject* window = GlobalHelper::ShowMessageWindow("text", std::string("title"), std::nullopt, 0);
+    ASSERT_NE(window, nullptr);
+    Frames(1);
+    engine::SceneObject* ok = window->Find("Button");
+    ASSERT_NE(ok, nullptr);
+    ScriptPoint close = ToScript(engine::ui::SimulatedInput::CenterOf(*ok->GetComponent<engine::ui::RectTransform>()));
+
+    double homeAt = content::LoadScreenValues::firstLoadExtraMs / 1000.0 + 1.5;
+    std::string script = fmt::format("{:.4f} tap {} {}\n{:.4f} tap {} {}\n{:.4f} tap {} {}\n", homeAt, leaderboard.x,
+                                     leaderboard.y, homeAt + 1.0, close.x, close.y, homeAt + 2.0, close.x, close.y);
+    TempDir data;
+    std::ofstream(data / "input.txt") << script;
+    long frames = static_cast<long>((homeAt + 3.0) / kRecordedDt);
+    auto r = RunTavik(fmt::format("--headless --frames {} --fixed-dt {} --data-dir {} --input {}", frames, kRecordedDt,
+                                  data.Path().string(), (data / "input.txt").string()));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    ExpectInOrder(r.output, {
+                                "games service mode 0",
+                                "panels: home",
+                                "button BtnLeaderboard pressed: MainScene id 11",
+                                "message window: ^leaderboard: ^no_games_service",
+                                "button Button pressed",
+                            });
+    std::size_t first = r.output.find("button Button pressed");
+    EXPECT_EQ(r.output.find("button Button pressed", first + 1), std::string::npos)
+        << "the window is gone: the second tap reaches nothing\n"
+        << r.output;
+    EXPECT_FALSE(r.Has("[error]")) << r.output;
 }
 
 }  // namespace

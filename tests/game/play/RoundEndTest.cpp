@@ -4,6 +4,9 @@
 #include "engine/platform/PlatformProfile.h"
 #include "game/play/RoundFixture.h"
 #include "game/screens/LevelSceneController.h"
+#include "game/state/GamesSocial.h"
+#include "game/state/GlobalMarketHelper.h"
+#include "game/state/RecordingGames.h"
 
 using engine::Settings;
 using engine::platform::Platform;
@@ -24,9 +27,13 @@ protected:
             LoseRound();
     }
     float Credits() { return Settings::GetFloat(LevelSceneController::creditsKey, 0.0f); }
-    std::vector<std::pair<int, int>> reports;
+    // Scores reach the recording games service on the Android side, signed in.
+    RecordingGames games;
     void RecordReports() {
-        Qarv::RoundServices::reportScore = [this](int board, int score) { reports.emplace_back(board, score); };
+        engine::platform::SetGames(&games);
+        GlobalMarketHelper::mode = GlobalMarketHelper::kAndroidSide;
+        PlayServicesSocial::signedIn = true;
+        games.scores.clear();
     }
 };
 
@@ -59,19 +66,22 @@ TEST_F(RoundEnd, AWinRecordsProgress) {
         PlayRound(true);
         ASSERT_EQ(PlayerController::world, c.world);
         EXPECT_EQ(Record(c.world), c.after);
-        EXPECT_EQ(Settings::GetInt("TotalLevel", 0), c.totalLevel);
+        // The cloud push after the win merges first, which counts "TotalLevel" again over the shown worlds'
+        // records (earlier cases' records stay in the progress file).
+        int total = 0;
+        for (int w = 0; w <= c.world; ++w) total += Record(w)[1] - 1;
+        EXPECT_EQ(Settings::GetInt("TotalLevel", 0), total);
         EXPECT_EQ(Credits(), 20.0f);
         // The level just won stays the pointer until the next round reads the record.
         EXPECT_EQ(PlayerController::level, c.level);
         std::vector<std::pair<int, int>> expected;
         if (c.totalLevel > 0 && !c.perWorldBoards) expected.emplace_back(2, 1);
         expected.emplace_back(c.perWorldBoards ? c.world : 1, c.level);
-        EXPECT_EQ(reports, expected);
+        EXPECT_EQ(games.Boards(), expected);
         Seconds(1.6f);
         EXPECT_EQ(Mc().lastPanelKind, MainController::kResultKind);
         Restart();
         ResetClassWideState();
-        reports.clear();
     }
 }
 

@@ -30,10 +30,6 @@ const ServiceCase kServices[] = {
      [] { EXPECT_EQ(RoundServices::GiftDue(), RoundServices::giftDue != nullptr); }, "gifts not available"},
     {"rate-us pop-ups", [](int& n) { RoundServices::checkRatePopups = [&n] { ++n; }; },
      [] { RoundServices::CheckRatePopups(); }, "rate-us pop-ups not available"},
-    {"leaderboard report", [](int& n) { RoundServices::reportScore = [&n](int, int) { ++n; }; },
-     [] { RoundServices::ReportScore(1, 42); }, "leaderboards not available: score 42 for leaderboard 1"},
-    {"cloud push", [](int& n) { RoundServices::pushCloudProgress = [&n](int) { ++n; }; },
-     [] { RoundServices::PushCloudProgress(2); }, "cloud progress not available: the levels"},
 };
 
 int NotAvailableLines(const engine::log::ScopedLogCapture& log) {

@@ -460,6 +460,7 @@ TEST_F(MainSceneButtons, TwoPlayerButtonsGoToTheSession) {
 
 TEST_F(MainSceneButtons, AHintFreeOnTheFirstLevelsThenSkip) {
     BootWithSound();
+    UseCloud();
     SetRecord(0, 3, 3, 0);
     Pc().StartRound();
     Tap();
@@ -473,7 +474,7 @@ TEST_F(MainSceneButtons, AHintFreeOnTheFirstLevelsThenSkip) {
     EXPECT_EQ(Mode().commands, std::vector<std::string>{"Hint"});
     EXPECT_EQ(Settings::GetInt("HintTotal", 0), 0);  // free: nothing spent
     EXPECT_EQ(Record(0)[1], 4);                      // the frontier level opened the next one
-    EXPECT_EQ(pushes, std::vector<int>{2});
+    EXPECT_EQ(games.KeysSet(), std::vector<std::string>{"WorldLevelData"});
     EXPECT_EQ(Clicks() - clicks, 2);  // at the press, and after the hint was taken
     EXPECT_EQ(hint.soundMode, 2);
 

@@ -208,10 +208,13 @@ TEST_F(SceneButtons, OnlyWebAddressesAreOpened) {
 TEST_F(SceneButtons, StoreSceneCloudAndLinks) {
     BootWithSound();
     LoadScene("StoreScene");
+    UseCloud();
+    games.cloud["StickUnlocked"] = "5,";
     Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
-    EXPECT_EQ(merges, 1);
+    EXPECT_EQ(Settings::GetString("StickUnlocked"), ",0,5,") << "the cloud's sticks are taken";
+    Settings::SetInt("WorldMax", 1);
     Press("BtnCloudSave", StoreSceneButton::PushCloud);
-    EXPECT_EQ(pushes, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(games.KeysSet(), (std::vector<std::string>{"StickUnlocked", "WorldMax", "WorldLevelData"}));
     EXPECT_EQ(storeScreen.done, (std::vector<std::string>{"BtnCloudLoad done", "BtnCloudSave done"}));
 
     BtnManager& link = MakeButton("BtnLink", StoreSceneButton::Link);
@@ -270,7 +273,8 @@ TEST_F(SceneButtons, CharacterSceneBuysTheShownStick) {
         GlobalHelper::coins = -1;
         stickChoice = RecordingStickChoice{};
         stickChoice.current = 3;
-        pushes.clear();
+        UseCloud();
+        games.cloudSets.clear();
         BtnManager& buy = MakeButton("BtnBuy", StickSceneButton::Buy);
         buy.buttonArg = c.buttonArg;
         Frames(1);
@@ -280,11 +284,12 @@ TEST_F(SceneButtons, CharacterSceneBuysTheShownStick) {
             EXPECT_EQ(stickChoice.owned, ",0,3,");
             EXPECT_EQ(Settings::GetString("StickUnlocked"), ",0,3,");
             EXPECT_EQ(stickChoice.calls.back(), "action 1 animated");
-            EXPECT_EQ(pushes, std::vector<int>{0});
+            EXPECT_EQ(games.KeysSet(), std::vector<std::string>{"StickUnlocked"});
+            EXPECT_EQ(games.cloud["StickUnlocked"], ",0,3,");
         } else {
             EXPECT_EQ(stickChoice.calls, std::vector<std::string>{"video offer 0"});
             EXPECT_EQ(Settings::GetString("StickUnlocked"), ",0,");
-            EXPECT_TRUE(pushes.empty());
+            EXPECT_TRUE(games.cloudSets.empty());
         }
     }
 }
@@ -454,7 +459,7 @@ TEST_F(SceneButtons, ScreensBuiltLaterAreNotAvailableYet) {
     Press("BtnQuickMatch", MainSceneButton::QuickMatch);
     EXPECT_TRUE(log.Contains("two-player play not available"));
     Press("BtnLeaderboard", MainSceneButton::Leaderboards);
-    EXPECT_TRUE(log.Contains("leaderboards not available"));
+    EXPECT_TRUE(log.Contains("leaderboards need a games service"));
     LoadScene("LevelScene");
     Press("BtnBack", LevelSceneButton::BackToWorlds);
     EXPECT_TRUE(log.Contains("level choice not available"));
@@ -471,12 +476,10 @@ TEST_F(SceneButtons, ScreensBuiltLaterAreNotAvailableYet) {
     EXPECT_FALSE(Settings::Has("StickId"));
     EXPECT_EQ(Active(), "StickScene");
     LoadScene("StoreScene");
+    // Without a games service the cloud holds nothing: the merge only counts the levels again.
     Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
-    EXPECT_TRUE(log.Contains("cloud progress not available"));
+    EXPECT_EQ(Settings::GetInt("TotalLevel", -1), 0);
     EXPECT_TRUE(log.Contains("store screen not available"));
-    Press("BtnCloudSave", StoreSceneButton::PushCloud);
-    for (const char* piece : {"the unlocked sticks", "the highest world", "the levels"})
-        EXPECT_TRUE(log.Contains(std::string("cloud progress not available: ") + piece)) << piece;
 }
 
 }  // namespace

@@ -27,25 +27,16 @@
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/state/GamesSocial.h"
+#include "game/state/GlobalMarketHelper.h"
 #include "game/state/RecordingAudio.h"
+#include "game/state/RecordingGames.h"
 #include "game/state/SoundManager.h"
 #include "game/uikit/TextResources.h"
 
 struct RecordingLinks final : engine::platform::LinkOpener {
     std::vector<std::string> opened;
     void OpenLink(const std::string& url) override { opened.push_back(url); }
-};
-
-struct RecordingGames final : engine::platform::GamesService {
-    int leaderboards = 0;
-    bool IsAvailable() override { return true; }
-    bool IsAuthenticated() override { return true; }
-    void Authenticate(std::function<void(bool)> done) override { done(true); }
-    void ReportScore(const std::string&, std::int64_t) override {}
-    void ReportProgress(const std::string&, double) override {}
-    void ShowLeaderboards() override { ++leaderboards; }
-    std::string CloudGet(const std::string&) override { return {}; }
-    void CloudSet(const std::string&, const std::string&) override {}
 };
 
 struct RecordingSession final : VersusSession {
@@ -138,8 +129,6 @@ protected:
         StickChoice::Set(&stickChoice);
         StoreScreen::Set(&storeScreen);
         ButtonServices::showRewardedVideo = [this](int kind) { videos.push_back(kind); };
-        ButtonServices::mergeCloudProgress = [this] { ++merges; };
-        Qarv::RoundServices::pushCloudProgress = [this](int kind) { pushes.push_back(kind); };
     }
     void TearDown() override {
         RoundTest::TearDown();
@@ -209,6 +198,9 @@ protected:
     RecordingStickChoice stickChoice;
     RecordingStoreScreen storeScreen;
     std::vector<int> videos;
-    std::vector<int> pushes;
-    int merges = 0;
+    // The Apple side, signed in, so the cloud pushes reach the recording service's store.
+    void UseCloud() {
+        GlobalMarketHelper::mode = GlobalMarketHelper::kAppleSide;
+        DefaultSocial::signedIn = true;
+    }
 };

@@ -25,6 +25,8 @@
 #include "game/screens/StoreSceneCtroller.h"
 #include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
+#include "game/state/GamesSocial.h"
+#include "game/state/GlobalMarketHelper.h"
 #include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
@@ -45,6 +47,9 @@ struct StaticsEntry {
 const StaticsEntry kStatics[] = {
     {"GlobalHelper", &AtInitialValues<GlobalHelper>},
     {"GlobalGameHelper", &AtInitialValues<GlobalGameHelper>},
+    {"GlobalMarketHelper", &AtInitialValues<GlobalMarketHelper>},
+    {"PlayServicesSocial", &AtInitialValues<PlayServicesSocial>},
+    {"DefaultSocial", &AtInitialValues<DefaultSocial>},
     {"TavikGlobalConfig", &AtInitialValues<TavikGlobalConfig>},
     {"TavikGlobalManager", &AtInitialValues<TavikGlobalManager>},
     {"ScoreManager", &AtInitialValues<ScoreManager>},
@@ -206,6 +211,9 @@ protected:
         AdRewards::Set(&rewards);
         GiftPanel::Set(&gifts);
         engine::CreateObject("Shot").AddComponent<ScreenShot>();
+        engine::CreateObject("Market").AddComponent<GlobalMarketHelper>();
+        PlayServicesSocial::signedIn = true;
+        DefaultSocial::signedIn = true;
         GlobalHelper::screenshotRequest = 0;  // a capture that never comes stays under way
         Frames(2);
     }

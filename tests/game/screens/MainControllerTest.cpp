@@ -4,6 +4,9 @@
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
 #include "game/screens/ButtonIds.h"
+#include "game/state/GamesSocial.h"
+#include "game/state/GlobalMarketHelper.h"
+#include "game/state/RecordingGames.h"
 #include "game/uikit/ImageEffectMath.h"
 #include "game/uikit/ImageRectMove.h"
 
@@ -173,8 +176,10 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         Settings::SetInt("World", 2);
         Settings::SetInt("HIGHSCORE", c.high);
         Boot();
-        std::vector<std::pair<int, int>> reports;
-        Qarv::RoundServices::reportScore = [&](int board, int score) { reports.emplace_back(board, score); };
+        RecordingGames games;
+        engine::platform::SetGames(&games);
+        GlobalMarketHelper::mode = GlobalMarketHelper::kAndroidSide;
+        PlayServicesSocial::signedIn = true;
         Pc().StartRound();
         Tap();
         AddScore(c.score);
@@ -186,9 +191,10 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
         EXPECT_EQ(Mc().levelBestLabel->text, "000");
         EXPECT_EQ(Mc().recordLabel->text, c.record);
         if (c.score > 0)
-            EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
+            EXPECT_EQ(games.Boards(), (std::vector<std::pair<int, int>>{{0, c.score}}));
         else
-            EXPECT_TRUE(reports.empty());
+            EXPECT_TRUE(games.scores.empty());
+        engine::platform::SetGames(nullptr);
         Restart();
         ResetClassWideState();
     }
