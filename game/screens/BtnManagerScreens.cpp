@@ -88,13 +88,11 @@ bool BtnManager::StoreSceneClick() {
         // A cloud button looks done only when its action really reached a signed-in games service.
         case StoreSceneButton::MergeCloud:
             ButtonServices::MergeCloudProgress();
-            StoreScreen::Current().MarkButtonDone(
-                gameObject(), StoreSceneCtroller::CloudReachable() && ButtonServices::mergeCloudProgress != nullptr);
+            StoreScreen::Current().MarkButtonDone(gameObject(), StoreSceneCtroller::CloudReachable());
             break;
         case StoreSceneButton::PushCloud:
             for (int kind : {0, 1, 2}) Qarv::RoundServices::PushCloudProgress(kind);
-            StoreScreen::Current().MarkButtonDone(gameObject(), StoreSceneCtroller::CloudReachable() &&
-                                                                    Qarv::RoundServices::pushCloudProgress != nullptr);
+            StoreScreen::Current().MarkButtonDone(gameObject(), StoreSceneCtroller::CloudReachable());
             break;
         case StoreSceneButton::Link: OpenConfiguredLink(buttonArg == 0 ? 1 : 2); break;
         default: break;

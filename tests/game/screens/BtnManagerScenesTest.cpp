@@ -311,6 +311,7 @@ TEST_F(SceneButtons, CharacterSceneSellsAndSelectsOnlySticksTheGameHasOnce) {
         {"a stick for sale", 7, ",0,", true, 7},
     };
     BootWithSound();
+    UseCloud();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LoadScene("StickScene");
@@ -321,12 +322,12 @@ TEST_F(SceneButtons, CharacterSceneSellsAndSelectsOnlySticksTheGameHasOnce) {
         stickChoice = RecordingStickChoice{};
         stickChoice.owned = c.owned;
         stickChoice.current = c.stick;
-        pushes.clear();
+        games.cloudSets.clear();
         Press("BtnBuy", StickSceneButton::Buy);
         EXPECT_EQ(GlobalHelper::GetCoins(), c.sold ? 400 : 500);
         EXPECT_EQ(Settings::GetString("StickUnlocked"), c.sold ? std::string(c.owned) + "7," : c.owned);
         EXPECT_EQ(stickChoice.owned, Settings::GetString("StickUnlocked"));
-        EXPECT_EQ(pushes.size(), c.sold ? 1u : 0u);
+        EXPECT_EQ(!games.cloudSets.empty(), c.sold) << "a buy pushes the progress to the cloud";
         Press("BtnSelect", StickSceneButton::Select);
         EXPECT_EQ(Settings::GetInt("StickId", -5), c.storedChoice);
         Frames(1);
@@ -352,14 +353,12 @@ TEST_F(SceneButtons, StoreCloudButtonsLookDoneOnlyWhenTheirActionRan) {
         Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
         Press("BtnCloudSave", StoreSceneButton::PushCloud);
     }
-    // With a signed-in service but no cloud merge in the game yet, nothing ran either.
+    // With a signed-in service the merge and the push run, and only then do the buttons look done.
     engine::platform::SetGames(&games);
-    ButtonServices::mergeCloudProgress = nullptr;
-    Qarv::RoundServices::pushCloudProgress = nullptr;
     Press("BtnCloudLoad", StoreSceneButton::MergeCloud);
     Press("BtnCloudSave", StoreSceneButton::PushCloud);
     EXPECT_EQ(storeScreen.done, (std::vector<std::string>{"BtnCloudLoad", "BtnCloudSave", "BtnCloudLoad",
-                                                          "BtnCloudSave", "BtnCloudLoad", "BtnCloudSave"}));
+                                                          "BtnCloudSave", "BtnCloudLoad done", "BtnCloudSave done"}));
 }
 
 TEST_F(SceneButtons, VideoForCoinsOnTheChoiceScreens) {
