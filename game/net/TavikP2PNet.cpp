@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Settings.h"
@@ -362,8 +363,9 @@ void TavikP2PNet::EnterRoom() {
     handshakeTimer = 0;
     if (sameRoom) {
         for (std::size_t i = 0; i < peers.size(); ++i) {
-            peers[i].status = i == 0 ? 0 : -10;
+            peers[i].status = 0;
             peers[i].score = 0;
+            if (i > 0) MarkPeerGone(static_cast<int>(i));
         }
     } else {
         NetRaceHooks::Current().ZeroRoomCounters();
@@ -561,6 +563,7 @@ int TavikP2PNet::FindPeerIndex(const Endpoint& endpoint) const {
 }
 
 void TavikP2PNet::ClearPeers() {
+    for (auto& peer : peers) ForgetFigure(peer);
     peers.clear();
     peerEndpoints_.clear();
 }
@@ -611,12 +614,24 @@ void TavikP2PNet::DropPeer(int i) {
     bool inRange = i >= 0 && static_cast<std::size_t>(i) < peers.size();
     if (RaceState() == 0 && sessionMode == 1 && isRoomHost) {
         if (!inRange || i == ownIndex) return;
+        ForgetFigure(peers[i]);
         peers.erase(peers.begin() + i);
         peerEndpoints_.erase(peerEndpoints_.begin() + i);
         listDirty += 1;
         return;
     }
-    if (inRange) peers[i].status = -10;
+    if (inRange) MarkPeerGone(i);
+}
+
+void TavikP2PNet::MarkPeerGone(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= peers.size()) return;
+    peers[i].status = -10;
+    ForgetFigure(peers[i]);
+}
+
+void TavikP2PNet::ForgetFigure(P2PPeer& peer) {
+    if (auto* figure = peer.figure.Get()) engine::Destroy(figure);
+    peer.figure.Reset();
 }
 
 bool TavikP2PNet::AcceptingJoiners() const {
@@ -669,6 +684,7 @@ void TavikP2PNet::ApplyPeerList(const std::string& payload) {
         std::string address = entry.endpoint.AddressText();
         if (k < peers.size()) {
             if (peers[k].address != address) {
+                ForgetFigure(peers[k]);
                 peerEndpoints_[k] = entry.endpoint;
                 peers[k].index = static_cast<int>(k);
                 peers[k].address = address;
@@ -685,7 +701,7 @@ void TavikP2PNet::ApplyPeerList(const std::string& payload) {
         if (i < k)
             UpdatePeerName(static_cast<int>(i));
         else
-            peers[i].status = -10;
+            MarkPeerGone(static_cast<int>(i));
     }
     joinAnswered_ = true;
     NetRaceHooks::Current().RefreshRoomList();

@@ -119,6 +119,12 @@ public:
     void SetPeerInfo(const std::string& info, int i);
     void SendPeerList(int i);
     void DropPeer(int i);
+    // Peer i counts as gone (status -10) and its figure goes.
+    void MarkPeerGone(int i);
+    // Destroys the peer's figure in the level, if it has one.
+    static void ForgetFigure(P2PPeer& peer);
+    // The quick-match handshake stops where it is (stage 0).
+    void StopHandshake() { EnterStage(0); }
 
     // The service-reply dispatcher, for one datagram from the service endpoint. False when the rest of the inbox
     // must be dropped (a refusal, or a failure).

@@ -12,6 +12,7 @@
 #include "game/net/ClassWideState.h"
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetRaceHooks.h"
+#include "game/net/PlayerP2PNet.h"
 #include "game/net/TavikP2PNet.h"
 #include "game/play/GameSmashCoinCnf.h"
 #include "game/play/RoundPanels.h"
@@ -53,6 +54,7 @@ const StaticsEntry kStatics[] = {
     {"LevelSceneController", &AtInitialValues<LevelSceneController>},
     {"LoadSceneManager", &AtInitialValues<LoadSceneManager>},
     {"TavikP2PNet", &AtInitialValues<net::TavikP2PNet>},
+    {"PlayerP2PNet", &AtInitialValues<net::PlayerP2PNet>},
 };
 
 struct SeamEntry {
@@ -173,6 +175,7 @@ protected:
         engine::CreateObject("Loader").AddComponent<LoadSceneManager>();
         engine::CreateObject("BackKey").AddComponent<BackKey>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
+        engine::CreateObject("PlayerP2PNet").AddComponent<net::PlayerP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
     }
