@@ -554,11 +554,15 @@ void PlayerP2PNet::HandlePeerMessage(const std::string& message, int index) {
                 return;
             }
             std::string seed = RandomSeed();
-            net->SendPeerMessageNextFrame("190" + seed, index);
             raceState = 0;
             net->levelSeed = seed;
             engine::log::Info("race rematch: seed {}", seed);
             StartMatch();
+            // The seed goes three times in the new match, as a room's start does; later copies are ignored.
+            for (float at : {0.0f, 0.3f, 0.6f})
+                After(at, [this, seed, index] {
+                    if (TavikP2PNet* n = Net()) n->SendPeerMessage("190" + seed, index);
+                });
             return;
         }
         if (index != 0 || net->ownIndex == 0 || !IsSeed(rest)) return;

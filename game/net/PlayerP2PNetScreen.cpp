@@ -69,7 +69,10 @@ bool PlayerP2PNet::SignedIn() const { return engine::platform::Games().IsAuthent
 
 // ---- the room ----
 
-void PlayerP2PNet::ShowRoomCode(const std::string& code) { SetText(roomCodeLabel, code); }
+void PlayerP2PNet::ShowRoomCode(const std::string& code) {
+    SetText(roomCodeLabel, code);
+    if (!code.empty()) engine::log::Info("room code shown: {}", code);
+}
 
 void PlayerP2PNet::RefreshRoomList() {
     TavikP2PNet* net = Net();
