@@ -612,9 +612,9 @@ void PlayerP2PNet::ApplyPosition(int index, const std::string& payload) {
 void PlayerP2PNet::OnWinClaim(int index) {
     TavikP2PNet* net = Net();
     P2PPeer& peer = net->peers[index];
-    // Only a claim about the race being run (or just ended while this peer still raced) counts; repeats and
-    // late copies change nothing.
-    if (raceState != kRacing && !(raceState == 0 && peer.status == 1)) return;
+    // Only a claim of a peer still racing, in the race being run or just ended, counts: repeats, late copies and
+    // a claim after its loss change nothing.
+    if (peer.status != 1 || (raceState != kRacing && raceState != 0)) return;
     if (auto* figure = peer.figure.Get()) {
         engine::tween::Kill(*figure);
         if (PlayerController* pc = PlayerController::Instance.Get()) pc->NotifyRoundResult(1, figure);
@@ -638,7 +638,7 @@ void PlayerP2PNet::OnWinClaim(int index) {
 void PlayerP2PNet::OnLoss(int index) {
     TavikP2PNet* net = Net();
     P2PPeer& peer = net->peers[index];
-    if (raceState != kRacing && !(raceState == 0 && peer.status == 1)) return;
+    if (peer.status != 1 || (raceState != kRacing && raceState != 0)) return;
     if (auto* figure = peer.figure.Get()) {
         engine::tween::Complete(*figure);
         if (PlayerController* pc = PlayerController::Instance.Get()) pc->NotifyRoundResult(0, figure);

@@ -185,9 +185,10 @@ TEST(VersusRun, TwoGamesRaceAQuickMatchToOneWinnerAndAgreeOnTheRematch) {
     Game a, b;
     // A runs from the start and leads by four points first; B stands still. Both ask for the rematch.
     Script sa = IntoLobby();
-    sa.At(2.5, kQuickMatch).Run(6.5, 8.5).At(12.0, kAgain);
+    // A second press of "again" a second later covers a machine so busy that the first came before the result.
+    sa.At(2.5, kQuickMatch).Run(6.5, 8.5).At(12.0, kAgain).At(13.0, kAgain);
     Script sb = IntoLobby();
-    sb.At(2.5, kQuickMatch).At(12.2, kAgain);
+    sb.At(2.5, kQuickMatch).At(12.2, kAgain).At(13.2, kAgain);
     a.Start(sa.Write(a.data, "a.txt"), service.port, FreeUdpPort(), 1260);
     b.Start(sb.Write(b.data, "b.txt"), service.port, FreeUdpPort(), 1260);
     ASSERT_EQ(a.run->Wait(), 0);
@@ -208,7 +209,10 @@ TEST(VersusRun, TwoGamesRaceAQuickMatchToOneWinnerAndAgreeOnTheRematch) {
     EXPECT_EQ(Count(outA, "race result: winner"), 1) << outA;
     EXPECT_EQ(Count(outB, "race result: failed"), 1) << outB;
     EXPECT_EQ(Count(outA + outB, "race result:"), 2);
-    EXPECT_EQ(Values(outA, "race rematch: seed "), Values(outB, "race rematch: seed "));
+    auto rematch = Values(outA, "race rematch: seed ");
+    ASSERT_EQ(rematch.size(), 1u) << outA << outB;
+    EXPECT_EQ(rematch, Values(outB, "race rematch: seed "));
+    EXPECT_EQ(rematch[0], seedsA[1]);
     EXPECT_EQ(Count(outA + outB, "race begins"), 4);
     EXPECT_FALSE((outA + outB).find("Service is 404!") != std::string::npos);
 }
