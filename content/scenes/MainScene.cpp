@@ -347,7 +347,7 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race, net::PlayerP2
     versus.roomCountLabel =
         &hall.Label("Count", "0", Place::Top({330, -250}, {120, 70}), Text(52, kWhite)).Get<engine::ui::TextLabel>();
     versus.roomListLabel =
-        &hall.Label("Members", "", Place::At({0, 60}, {740, 380}), Text(52, kWhite, TextAnchor::UpperCenter))
+        &hall.Label("Members", "", Place::At({0, 30}, {740, 380}), Text(52, kWhite, TextAnchor::UpperCenter))
              .Get<engine::ui::TextLabel>();
     CaptionButton(hall, "BtnStart", Place::At({-170, -250}, {320, 140}),
                   {.buttonId = AsInt(MainSceneButton::StartMatch)}, kGreen, "^start_race", 40);
@@ -358,7 +358,8 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race, net::PlayerP2
 
     // The race layer: the two scores of a duel, the list of a room race, the wait for the other player and the
     // result.
-    Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
+    // Below the points label and clear of the hint button.
+    Node tally = race.Image("Tally", Place::TopBand(-470, 100), Rgb(0x000000, 0.25f));
     versus.ownScoreLabel =
         &tally.Label("Mine", "0", Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft))
              .Get<engine::ui::TextLabel>();
@@ -366,7 +367,7 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race, net::PlayerP2
         &tally.Label("Theirs", "0", Corner({1, 0.5f}, {-40, 0}, {300, 100}), Text(64, kRed, TextAnchor::MiddleRight))
              .Get<engine::ui::TextLabel>();
     versus.quickMatchPanel = &tally.Object();
-    Node list = race.Image("PlayerList", Corner({0, 1}, {20, -340}, {420, 520}), Rgb(0x000000, 0.25f)).Hidden();
+    Node list = race.Image("PlayerList", Corner({0, 1}, {20, -470}, {420, 400}), Rgb(0x000000, 0.25f)).Hidden();
     versus.playerListLabel =
         &list.Label("Text", "", Place::Fill(16), Text(40, kWhite, TextAnchor::UpperLeft)).Get<engine::ui::TextLabel>();
     versus.roomPanel = &list.Object();

@@ -265,6 +265,8 @@ void PlayerP2PNet::StartMatch() {
     }
     opponentScore = 0;
     if (auto* label = opponentScoreLabel.Get()) label->text = "0";
+    if (auto* label = ownScoreLabel.Get()) label->text = "0";
+    ShowRaceDisplay(Duel());
     engine::log::Info("race match: seed {} own index {} of {}", net->levelSeed, net->ownIndex, net->peers.size());
     raceState = 5;
     RestartRound();
@@ -307,6 +309,7 @@ void PlayerP2PNet::StartRoomMatch() {
     });
     engine::log::Info("race room match: seed {} with {} players", seed, net->peers.size());
     raceState = 5;
+    ShowRaceDisplay(false);
     ResetPeersForRace();
     RestartRound();
     SetGameState(Qarv::RoundPhase::Ended);
@@ -333,9 +336,15 @@ void PlayerP2PNet::JoinerStartMatch(const std::string& seed) {
     });
     engine::log::Info("race room match: seed {} own index {} of {}", seed, net->ownIndex, net->peers.size());
     raceState = 5;
+    ShowRaceDisplay(false);
     ResetPeersForRace();
     RestartRound();
     SetGameState(Qarv::RoundPhase::Ended);
+}
+
+void PlayerP2PNet::ShowRaceDisplay(bool duel) {
+    SetPanelActive(quickMatchPanel, duel);
+    SetPanelActive(roomPanel, !duel);
 }
 
 void PlayerP2PNet::ResetPeersForRace() {

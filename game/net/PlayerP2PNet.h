@@ -179,6 +179,8 @@ private:
     void StartRoundNextFrame();
     void SetPanelActive(const engine::Ref<engine::SceneObject>& panel, bool on);
     void ShowResultLabel(bool on);
+    // The duel's two scores, or the room's player list.
+    void ShowRaceDisplay(bool duel);
     void SendResult(bool didWin);
     void ApplyPosition(int index, const std::string& payload);
     void OnWinClaim(int index);
