@@ -281,6 +281,22 @@ void TavikP2PNet::StepJoinBeacon(float dt) {
     }
 }
 
+// ---- HTTP ----
+
+engine::Routine TavikP2PNet::StartGet(std::string url, HttpDone done) {
+    auto request = engine::HttpRequest::Get(url);
+    co_await engine::Until{[request] { return request->Done(); }};
+    if (done) done(*request);
+}
+
+engine::Routine TavikP2PNet::StartPost(std::string url, std::string body, HttpDone done,
+                                       engine::HttpRequest::Headers headers) {
+    if (!headers.count("Content-Type")) headers["Content-Type"] = "application/x-www-form-urlencoded";
+    auto request = engine::HttpRequest::Post(url, body, headers);
+    co_await engine::Until{[request] { return request->Done(); }};
+    if (done) done(*request);
+}
+
 // ---- the room service ----
 
 void TavikP2PNet::SendServiceMessage(const std::string& payload) {

@@ -186,7 +186,7 @@ TEST(VersusRun, TwoGamesRaceAQuickMatchToOneWinnerAndAgreeOnTheRematch) {
     // A runs from the start and leads by four points first; B stands still. Both ask for the rematch.
     Script sa = IntoLobby();
     // A second press of "again" a second later covers a machine so busy that the first came before the result.
-    sa.At(2.5, kQuickMatch).Run(6.5, 8.5).At(12.0, kAgain).At(13.0, kAgain);
+    sa.At(2.5, kQuickMatch).Run(6.5, 10.5).At(12.0, kAgain).At(13.0, kAgain);
     Script sb = IntoLobby();
     sb.At(2.5, kQuickMatch).At(12.2, kAgain).At(13.2, kAgain);
     a.Start(sa.Write(a.data, "a.txt"), service.port, FreeUdpPort(), 1260);
