@@ -45,6 +45,9 @@ const char* DriverUsage() {
            "  --seed N              seed the engine's random source\n"
            "  --window WxH          open the window at W x H points (default 540x960); headless, the screen size\n"
            "  --capture FRAME:PATH  write the frame FRAME as a PNG to PATH (repeatable)\n"
+           "  --no-adverts          run as a build without adverts (no advert ever ready or shown)\n"
+           "  --screenshot-frames N headless: the game's screenshots are placeholder pictures written N frames\n"
+           "                        after they are asked for (default 2; 0 never writes one)\n"
            "  --room-service HOST:PORT\n"
            "                        the room service of two-player play for this run (a name or an IPv4\n"
            "                        address; start tavik-roomservice to race on one machine or network)\n"
@@ -118,6 +121,13 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             auto path = v->substr(colon + 1);
             if (!f || *f < 1 || path.empty()) return fail("--capture takes FRAME:PATH with a frame of 1 or more");
             o.captures.push_back(CaptureRequest{*f, std::string(path)});
+        } else if (a == "--no-adverts") {
+            o.adverts = false;
+        } else if (a == "--screenshot-frames") {
+            auto v = value();
+            auto n = v ? ParseInt64(*v) : std::nullopt;
+            if (!n || *n < 0 || *n > 1000) return fail("--screenshot-frames takes 0 to 1000 frames");
+            o.screenshotFrames = static_cast<int>(*n);
         } else if (a == "--room-service") {
             auto v = value();
             if (!v || !net::ParseHostPort(*v)) return fail("--room-service takes HOST:PORT with a port of 1-65535");

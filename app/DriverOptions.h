@@ -23,9 +23,11 @@ struct DriverOptions {
     int windowWidth = 540;  // the window's size in screen points; headless, the screen's size in pixels
     int windowHeight = 960;
     std::vector<CaptureRequest> captures;
-    std::string roomService;  // HOST:PORT of the room service for this run; empty: the configured one
-    int netPort = 0;          // local UDP port for this run; 0: the stored one
-    int msaa = -1;            // samples of the window's 3D scene; -1 chooses by the GL renderer
+    bool adverts = true;       // false: no advert service, as a build without adverts
+    int screenshotFrames = 2;  // headless: frames until a game's screenshot is written; 0 never
+    std::string roomService;   // HOST:PORT of the room service for this run; empty: the configured one
+    int netPort = 0;           // local UDP port for this run; 0: the stored one
+    int msaa = -1;             // samples of the window's 3D scene; -1 chooses by the GL renderer
 };
 
 // Parses argv. On a malformed or unknown argument returns nullopt and fills `error`.

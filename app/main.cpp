@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/standin/LocalServices.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/Settings.h"
 #include "game/net/NetOverrides.h"
@@ -48,8 +49,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const bool window = !options->headless && HasDesktop();
+    engine::standin::LocalServices services(
+        {.window = window, .adverts = options->adverts, .captureDelayFrames = options->screenshotFrames});
     int rc = 0;
-    if (options->headless || !HasDesktop()) {
+    if (!window) {
         if (!options->headless) engine::log::Warn("no desktop layer in this build; running headless");
         rc = RunHeadless(*options, first);
     } else {

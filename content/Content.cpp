@@ -7,6 +7,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/LoadScreen.h"
 #include "content/templates/LoadScreenImage.h"
+#include "content/templates/MessageWindow.h"
 #include "content/templates/RingMeshes.h"
 #include "content/templates/RunnerTemplates.h"
 #include "content/templates/StickTemplates.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterTranslations();
     RegisterLoadScreenImage();
     RegisterLoadScreen();
+    RegisterMessageWindow();
     RegisterStickTemplates();
     RegisterEffectTemplates();
     // Media before the templates that use them: segments look their meshes and materials up when built.

@@ -5,7 +5,7 @@
 
 ROOT is the project's source folder (default: the folder above this script). Every C++ file under engine/, game/,
 content/ and app/ is read; each #include of a project header must land in the file's own folder or in one the
-table below lets it reach, and the headers of SDL, OpenGL, Bullet, ICU, SQLite, libcurl and OpenSSL are only for
+table below lets it reach, and the headers of SDL, OpenGL, Bullet, ICU, SQLite, libpng, libcurl and OpenSSL are only for
 the one engine folder that wraps them. Each fault is printed as "path:line: why" and the exit code is 1.
 
 --known PLACE:INCLUDE names a fault that is expected for now: PLACE is a file or a folder, INCLUDE the name between
@@ -31,6 +31,8 @@ ARROWS = {
     "engine/platform": ["engine/core"],
     "engine/store": ["engine/core"],
     "engine/io": ["engine/core"],
+    # the local stand-ins of platform services: cards drawn with the UI, files in the data folder
+    "engine/standin": ["engine/core", "engine/ui", "engine/platform", "engine/store"],
     "engine/desktop": ENGINE_SERVICES,
     "game/state": ENGINE_SERVICES,
     "game/uikit": ["game/state"],
@@ -39,7 +41,7 @@ ARROWS = {
     "game/net": ["game/screens"],
     "content": ["game/net"],
     "roomservice": ["game/net"],
-    "app": ["content", "engine/desktop"],
+    "app": ["content", "engine/desktop", "engine/standin"],
 }
 
 # Outside libraries that one folder wraps for everyone else: a pattern of the include's name -> that folder.
@@ -49,6 +51,7 @@ WRAPPED = [
     (re.compile(r"bt\w+\.h$|(BulletCollision|BulletDynamics|LinearMath)/"), "engine/physics", "Bullet"),
     (re.compile(r"unicode/"), "engine/text", "ICU"),
     (re.compile(r"sqlite3\.h$"), "engine/store", "SQLite"),
+    (re.compile(r"^png\.h$"), "engine/store", "libpng"),
     (re.compile(r"curl/|openssl/"), "engine/io", "libcurl and OpenSSL"),
 ]
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfmt-dev libglm-dev libsqlite3-dev libssl-dev libicu-dev libcurl4-openssl-dev libbullet-dev
+  libfmt-dev libglm-dev libsqlite3-dev libpng-dev libssl-dev libicu-dev libcurl4-openssl-dev libbullet-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev libfontconfig-dev
   libgl1-mesa-dri libegl-mesa0 libegl1
   fonts-dejavu-core fonts-wqy-microhei

@@ -3,6 +3,7 @@
 #include "content/SceneBuilder.h"
 #include "content/templates/GameSounds.h"
 #include "game/play/SoundManagerRoundSounds.h"
+#include "game/screens/AdRewardTable.h"
 #include "game/screens/BackKey.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
@@ -37,7 +38,10 @@ const TavikLanguageStrings kGameNames[] = {
 }  // namespace
 
 void AddGameManagers() {
-    Root("GlobalHelper").Add<GlobalHelper>();
+    // The reward table goes with the helper's object: a later scene's copy of both is removed before it starts.
+    auto helperRoot = Root("GlobalHelper");
+    helperRoot.Add<GlobalHelper>();
+    helperRoot.Add<AdRewardTable>();
     auto& helper = Root("GlobalGameHelper").Add<GlobalGameHelper>();
     helper.themeColors.assign(std::begin(kThemeColors), std::end(kThemeColors));
     auto& config = Root("TavikGlobalConfig").Add<TavikGlobalConfig>();

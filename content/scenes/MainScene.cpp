@@ -31,8 +31,12 @@
 #include "game/screens/ButtonIds.h"
 #include "game/screens/MainController.h"
 #include "game/screens/MainSceneController.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18NText.h"
+#include "game/uikit/ImageEffectMath.h"
+#include "game/uikit/ImageRectMove.h"
+#include "game/uikit/SpriteShake.h"
 
 namespace content {
 namespace {
@@ -53,6 +57,8 @@ constexpr float kLaneLength = 90.0f;
 constexpr float kLaneAhead = 25.0f;  // the lane's centre ahead of the rig
 constexpr float kLaneWidth = kSmashCoinTuning.laneHalfWidth * 2.0f;
 constexpr float kFloorY = -0.5f;
+// How long the result panel's scores and character button take to slide in.
+constexpr float kResultSlideSeconds = 0.45f;
 // Fourteen languages fit the list's viewport one above the other.
 constexpr float kLanguageRowHeight = 84.0f;
 
@@ -91,6 +97,7 @@ Stage BuildStage() {
         rig.Child("MainCamera", kCameraOffset).Rotated(kCameraTilt).Tagged("MainCamera").Add<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = kCameraSize;
+    camera.gameObject().AddComponent<ScreenShot>();
     camera.backgroundColor = {0.80f, 0.88f, 0.95f, 1.0f};
 
     Node lane = rig.Child("Lane");
@@ -237,9 +244,24 @@ void BuildResult(Node panel, MainController& mc) {
     mc.recordLabel =
         &arcade.Label("Record", "", Place::At({0, -110}, {860, 80}), Text(52, kGold)).Get<engine::ui::TextLabel>();
     mc.arcadeResultGroup = &arcade.Object();
+    // A new arcade result slides its scores in from the left edge.
+    auto& scoresIn = arcade.Add<Qarv::ImageEffect::ImageRectMove>();
+    scoresIn.startSide = Qarv::ImageEffect::ImageEffectMath::kLeft;
+    scoresIn.endSide = Qarv::ImageEffect::ImageRectMove::kTakeOwnPosition;
+    scoresIn.duration = kResultSlideSeconds;
+    scoresIn.bounce = true;
+    scoresIn.playCount = 0;  // the result panel replays it
+    mc.resultMover = &scoresIn;
     Node level = card.Ui("LevelResult", Place::Top({0, -330}, {900, 200}));
-    for (int i = 0; i < 3; ++i)
-        level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
+    for (int i = 0; i < 3; ++i) {
+        Node star = level.Image("Star", Place::At({(i - 1) * 190.0f, 0}, {140, 140}), kGold, "Qarv/Images/Btn/Star");
+        // The first cleared level of a visit lands its stars with echoes that settle onto them.
+        auto& echoes = star.Add<Qarv::ImageEffect::SpriteShake>();
+        echoes.spread = {36, 48, 0};
+        echoes.fadeInTime = 1.2f;
+        echoes.copyDuration = 0.5f;
+        echoes.rowDelay = 0.25f + 0.1f * static_cast<float>(i);
+    }
     mc.levelResultGroup = &level.Object();
     CaptionButton(card, "BtnAgain", Place::At({0, -130}, {560, 170}), {.buttonId = AsInt(MainSceneButton::Restart)},
                   kGreen, "^again", 72);
@@ -252,7 +274,15 @@ void BuildResult(Node panel, MainController& mc) {
     mc.helpButton = &CaptionButton(card, "BtnHelp", Place::At({-250, -330}, {360, 120}),
                                    {.buttonId = AsInt(MainSceneButton::Next)}, kBlue, "^help", 44)
                          .Object();
-    mc.unlockHintButton = &CaptionButton(card, "BtnCharacters", Place::At({250, -330}, {360, 120}),
+    // The character button rides in from the right edge on every result; it hops inside its slot.
+    Node slot = card.Ui("CharactersSlot", Place::At({250, -330}, {360, 120}));
+    auto& slideIn = slot.Add<Qarv::ImageEffect::ImageRectMove>();
+    slideIn.startSide = Qarv::ImageEffect::ImageEffectMath::kRight;
+    slideIn.endSide = Qarv::ImageEffect::ImageRectMove::kTakeOwnPosition;
+    slideIn.duration = kResultSlideSeconds;
+    slideIn.delay = 0.1f;
+    slideIn.playCount = 0;
+    mc.unlockHintButton = &CaptionButton(slot, "BtnCharacters", Place::Fill(),
                                          {.targetCode = AsInt(TargetCode::StickScene)}, kOrange, "^characters", 44)
                                .Object();
     mc.winColor = kGold;

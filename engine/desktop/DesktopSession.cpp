@@ -28,6 +28,7 @@ bool DesktopSession::Open(Engine& engine, const WindowConfig& config, std::strin
     audio_.Open();
     Audio::SetBackend(std::make_unique<SdlMixerBackend>(audio_));
     platform::SetScreenSnapshots(&snapshots_);
+    platform::SetFrameCaptures(&frameCapture_);
     renderer_.Attach(engine);
     SyncScreenSize();
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -39,6 +40,7 @@ void DesktopSession::Close() {
     if (!open_) return;
     open_ = false;
     platform::SetScreenSnapshots(nullptr);
+    platform::SetFrameCaptures(nullptr);
     Audio::SetBackend(nullptr);  // its clips go while the device they were made for is open
     audio_.BeginClose();
     renderer_.Shutdown();  // GL objects go while their context is current

@@ -1,7 +1,7 @@
 #pragma once
 // Everything a desktop run of the game has open: the window, the renderer attached to the engine, the audio
-// mixer (the engine's audio backend while the session is open), the screen snapshots and the focus pause, which
-// stops the game clock and holds the sound while the window is unfocused. Each frame the driver pumps the
+// mixer (the engine's audio backend while the session is open), the screen snapshots, the game's screenshots and
+// the focus pause, which stops the game clock and holds the sound while the window is unfocused. Each frame the driver pumps the
 // window's events (input goes to engine::Input), keeps engine::Screen at the drawable size, steps the engine
 // (which renders through the renderer's hooks) by the real time the last frame took, and presents the frame.
 #include <cstdint>
@@ -12,12 +12,23 @@
 #include "engine/desktop/FrameSnapshot.h"
 #include "engine/desktop/Renderer.h"
 #include "engine/desktop/SdlMixerAudio.h"
+#include "engine/platform/FrameCapture.h"
 
 namespace engine {
 class Engine;
 }
 
 namespace engine::desktop {
+
+// The game's screenshots, served by the renderer's capture after the next frame is drawn.
+class RendererFrameCapture final : public platform::FrameCapture {
+public:
+    explicit RendererFrameCapture(ScreenCapture& capture) : capture_(capture) {}
+    void CaptureNextFrame(const std::filesystem::path& path) override { capture_.RequestNextFrame(path); }
+
+private:
+    ScreenCapture& capture_;
+};
 
 class DesktopSession {
 public:
@@ -55,6 +66,7 @@ private:
     SdlMixerAudio audio_;
     FocusPause focus_{&audio_};
     FrameSnapshot snapshots_{renderer_.Sprites()};
+    RendererFrameCapture frameCapture_{renderer_.Capture()};
     bool open_ = false;
     std::uint64_t lastFrame_ = 0;  // SDL's performance counter
 };

@@ -64,38 +64,35 @@ Tween AddValue(const Object* key, Getter<T> get, Setter<T> set, T end, float dur
 Tween AddCustom(const Object* key, float duration, std::function<bool(TweenState&)> start,
                 std::function<bool(float eased, float linear)> apply);
 
-}  // namespace detail
-
+// A tween of a value that plain accessors read and write. They cannot report their target gone: with a key the
+// tween ends with it, without one they must stay valid for the tween's whole life.
 template <TweenValue T>
-Tween To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set, T end,
-         float duration) {
-    return detail::AddValue<T>(
-        nullptr,
-        [get](T& out) {
+Tween AddPlain(const Object* key, std::function<T()> get, std::function<void(T)> set, T end, float duration) {
+    return AddValue<T>(
+        key,
+        [get = std::move(get)](T& out) {
             out = get();
             return true;
         },
-        [set](const T& v) {
+        [set = std::move(set)](const T& v) {
             set(v);
             return true;
         },
         end, duration);
 }
 
+}  // namespace detail
+
+template <TweenValue T>
+Tween To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set, T end,
+         float duration) {
+    return detail::AddPlain<T>(nullptr, std::move(get), std::move(set), end, duration);
+}
+
 template <TweenValue T>
 Tween To(const Object& owner, std::type_identity_t<std::function<T()>> get,
          std::type_identity_t<std::function<void(T)>> set, T end, float duration) {
-    return detail::AddValue<T>(
-        &owner,
-        [get](T& out) {
-            out = get();
-            return true;
-        },
-        [set](const T& v) {
-            set(v);
-            return true;
-        },
-        end, duration);
+    return detail::AddPlain<T>(&owner, std::move(get), std::move(set), end, duration);
 }
 
 // From `from` to `to`, handing every step's value to `onValue`.

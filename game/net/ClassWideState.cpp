@@ -16,6 +16,7 @@
 #include "game/screens/BackKey.h"
 #include "game/screens/BtnManager.h"
 #include "game/screens/ButtonServices.h"
+#include "game/screens/GiftPanel.h"
 #include "game/screens/LevelChoice.h"
 #include "game/screens/LevelSceneController.h"
 #include "game/screens/LoadSceneManager.h"
@@ -23,10 +24,12 @@
 #include "game/screens/StickChoice.h"
 #include "game/screens/StoreScreen.h"
 #include "game/screens/VersusSession.h"
+#include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
 #include "game/state/GlobalGameHelper.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/SoundManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/state/TavikGlobalManager.h"
@@ -39,8 +42,10 @@ void ResetClassWideState() {
     TavikGlobalConfig::ResetStatics();
     TavikGlobalManager::ResetStatics();
     ScoreManager::ResetStatics();
+    ScreenShot::ResetStatics();
     SoundManager::ResetStatics();
     Velmar::SetGameLanguageSource(nullptr);
+    AdRewards::Set(nullptr);
     // game/uikit
     Velmar::I18N::ResetClassState();
     // game/play
@@ -62,6 +67,7 @@ void ResetClassWideState() {
     StickChoice::Set(nullptr);
     LevelChoice::Set(nullptr);
     StoreScreen::Set(nullptr);
+    GiftPanel::Set(nullptr);
     // game/net
     net::TavikP2PNet::ResetStatics();
     net::PlayerP2PNet::ResetStatics();

@@ -1,19 +1,21 @@
 #include "game/net/NetMessageWindow.h"
 
-#include "engine/core/Log.h"
+#include <optional>
+
+#include "game/state/GlobalHelper.h"
 
 namespace net {
 
 namespace {
-AbsentNetMessageWindow absent;
+GameMessageWindow gameWindow;
 NetMessageWindow* installed = nullptr;
 }  // namespace
 
-void AbsentNetMessageWindow::Show(const std::string& title, const std::string& text) {
-    engine::log::Warn("message window not available: {}: {}", title, text);
+void GameMessageWindow::Show(const std::string& title, const std::string& text) {
+    GlobalHelper::ShowMessageWindow(text, title, std::nullopt, 0);
 }
 
-NetMessageWindow& NetMessageWindow::Current() { return installed ? *installed : absent; }
+NetMessageWindow& NetMessageWindow::Current() { return installed ? *installed : gameWindow; }
 
 void NetMessageWindow::Set(NetMessageWindow* window) { installed = window; }
 

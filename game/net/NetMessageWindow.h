@@ -1,7 +1,6 @@
 #pragma once
-// Where the network session shows its errors to the player: a titled message with one button. The message
-// window implements this and installs itself with Set; until one is installed the absent window logs the title
-// and the text as a warning, so nothing is lost and nothing crashes.
+// Where the network session shows its errors to the player: a titled message with one button. By default that is
+// the game's message window (GlobalHelper::ShowMessageWindow); tests install a recorder with Set.
 #include <string>
 
 namespace net {
@@ -13,11 +12,12 @@ public:
 
     // The window in use; never null.
     static NetMessageWindow& Current();
-    // Installs a window the caller keeps alive while it is installed; nullptr returns to the absent one.
+    // Installs a window the caller keeps alive while it is installed; nullptr returns to the game's window.
     static void Set(NetMessageWindow* window);
 };
 
-class AbsentNetMessageWindow final : public NetMessageWindow {
+// The game's message window, with its own button label.
+class GameMessageWindow final : public NetMessageWindow {
 public:
     void Show(const std::string& title, const std::string& text) override;
 };

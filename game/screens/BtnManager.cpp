@@ -152,6 +152,11 @@ void BtnManager::OpenLink(const std::string& url, const char* what) {
         engine::log::Info("{}: no address configured", what);
         return;
     }
+    // Only web addresses leave the game: anything else could name a local file or another program.
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        engine::log::Warn("{}: refused, not a web address: {}", what, url);
+        return;
+    }
     engine::log::Info("{}: opening {}", what, url);
     engine::platform::Links().OpenLink(url);
 }

@@ -15,6 +15,10 @@ public:
     virtual void SlideToPanel(int panel) = 0;
     // The level list is being dragged or still gliding: a press on one of its cells is no choice.
     virtual bool LevelPagerMoving() const = 0;
+    // Takes the rewarded-video offer away once its video has paid.
+    virtual void HideVideoButton() = 0;
+    // Changes the coins by `n` (negative spends) and shows the new total.
+    virtual void ChangeCoins(int n) = 0;
 
     // The screen in use; never null.
     static LevelChoice& Current();
@@ -26,4 +30,6 @@ class AbsentLevelChoice final : public LevelChoice {
 public:
     void SlideToPanel(int panel) override;
     bool LevelPagerMoving() const override { return false; }
+    void HideVideoButton() override;
+    void ChangeCoins(int n) override;
 };

@@ -85,9 +85,15 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(std::string sceneName) {
     load->allowActivation = true;
 
     // The engine moves the progress once per frame, at the frame's end, so one reading per frame sees it all.
+    // What the bar last showed: the waiting phase counts from 0 again, and a bar that ran back from where the
+    // loading left it would read as a load that lost ground, so it holds there until the count passes it.
+    float shownFill = 0.0f;
+    int shownPercent = 0;
     while (!load->done && load->progress < kProgressCeiling) {
-        ShowFill(load->progress / kProgressCeiling);
-        ShowPercent(LoadingPercent(load->progress));
+        shownFill = load->progress / kProgressCeiling;
+        shownPercent = LoadingPercent(load->progress);
+        ShowFill(shownFill);
+        ShowPercent(shownPercent);
         co_await engine::NextFrame{};
     }
 
@@ -100,8 +106,8 @@ engine::Routine LoadSceneManager::LoadSceneRoutine(std::string sceneName) {
         if (loadCount == 0) minimumEnd = loadEnd + firstLoadExtraMs;
         while (loadTimer.ElapsedMs() < minimumEnd) {
             double elapsed = loadTimer.ElapsedMs();
-            ShowPercent(WaitingPercent(elapsed, minimumEnd));
-            ShowFill(static_cast<float>(elapsed / minimumEnd));
+            ShowPercent(std::max(shownPercent, WaitingPercent(elapsed, minimumEnd)));
+            ShowFill(std::max(shownFill, static_cast<float>(elapsed / minimumEnd)));
             co_await engine::NextFrame{};
         }
     }

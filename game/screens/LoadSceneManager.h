@@ -90,7 +90,8 @@ public:
     // The percentage shown while loading at `progress` (0 to the ceiling): progress x 100 - 1, the fraction
     // dropped, and never below 0.
     static int LoadingPercent(float progress);
-    // The percentage shown while the panel waits out its minimum time: the share of it passed, rounded down.
+    // The percentage counted while the panel waits out its minimum time: the share of it passed, rounded down.
+    // The bar shows it once it passes what the loading phase left on the bar, so it never runs back.
     static int WaitingPercent(double elapsedMs, double minimumEndMs);
 
     // Captures the screen onto an image under the instance's own object and slides it away (nothing without an

@@ -23,6 +23,10 @@
 
 class MainController;
 
+namespace Qarv::ImageEffect {
+class ImageRectMove;
+}
+
 namespace engine::ui {
 class Button;
 class Image;
@@ -63,6 +67,8 @@ public:
     bool earlyInterstitial = false;  // a result may show an interstitial before the first counted play
     bool continueGuard = true;       // no continue while only one stick is unlocked
     int continueThreshold = -1;      // continues only while this is negative or below the highest world index
+    // Slides the arcade scores in on every new arcade result (when its duration is above 0).
+    engine::Ref<Qarv::ImageEffect::ImageRectMove> resultMover;
     engine::Ref<engine::SceneObject> arcadeResultGroup;
     engine::Ref<engine::SceneObject> levelResultGroup;
     engine::Ref<engine::ui::TextLabel> highScoreLabel;

@@ -22,6 +22,7 @@
 #include "game/state/ScoreManager.h"
 #include "game/state/TavikGlobalConfig.h"
 #include "game/uikit/I18N.h"
+#include "game/uikit/ImageRectMove.h"
 
 using engine::text::Format;
 namespace tween = engine::tween;
@@ -142,11 +143,16 @@ void MainController::ShowResult() {
         if (GlobalHelper::GetAdDisabled() <= 0 && period < GlobalHelper::GetPlayTimes() &&
             (early || GlobalHelper::interstitialCycle >= period))
             GlobalHelper::ShowInterstitialIfReady();
+        if (auto* mover = resultMover.Get(); arcade && mover && mover->duration > 0.0f) mover->RestartMove();
     }
     if (startReady < 1) CallAfter(kRearmSeconds, [this] { RearmStart(); });
     if (auto* b = helpButton.Get()) StartEndlessJump(*b, helpButtonHome, UseLevelHelpOnce() == 0, 50.0f);
-    if (auto* b = unlockHintButton.Get())
+    if (auto* b = unlockHintButton.Get()) {
+        engine::SceneObject* holder = b->Parent();
+        if (auto* slide = holder ? holder->GetComponent<Qarv::ImageEffect::ImageRectMove>() : nullptr)
+            slide->RestartMove();
         StartEndlessJump(*b, unlockHintButtonHome, GlobalHelper::GetCoins() >= PlayerController::nextStickPrice, 30.0f);
+    }
     engine::log::Info("result panel: {} score {} coins {}", arcade ? "arcade" : (won ? "won" : "lost"), score,
                       GlobalHelper::GetCoins());
 }

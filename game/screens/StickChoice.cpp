@@ -13,6 +13,8 @@ void AbsentStickChoice::ShowVideoButton(int page) {
     engine::log::Warn("character choice not available: video offer page {}", page);
 }
 
+void AbsentStickChoice::HideVideoButton() { engine::log::Warn("character choice not available: hide video offer"); }
+
 void AbsentStickChoice::ChangeCoins(int n) { engine::log::Warn("character choice not available: coins {:+}", n); }
 
 void AbsentStickChoice::SetUnlockedSticks(const std::string& list) {

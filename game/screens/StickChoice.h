@@ -16,6 +16,8 @@ public:
     virtual int CurrentStickId() const = 0;
     // Shows the rewarded-video offer on page `page`.
     virtual void ShowVideoButton(int page) = 0;
+    // Takes the rewarded-video offer away once its video has paid.
+    virtual void HideVideoButton() = 0;
     // Changes the coins by `n` (negative spends) and shows the new total.
     virtual void ChangeCoins(int n) = 0;
     // The owned stick ids in the ",0,3," form, as the screen holds them.
@@ -36,6 +38,7 @@ public:
     float PagerSpeed() const override { return 0.0f; }
     int CurrentStickId() const override { return 0; }
     void ShowVideoButton(int page) override;
+    void HideVideoButton() override;
     void ChangeCoins(int n) override;
     std::string UnlockedSticks() const override { return {}; }
     void SetUnlockedSticks(const std::string& list) override;

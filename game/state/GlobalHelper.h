@@ -36,6 +36,9 @@ struct GlobalHelperStatics {
     std::vector<engine::Ref<engine::SceneObject>> sharedObjects;
     int screenshotCounter = 0;
     int screenshotRequest = -1;
+    bool rewardedListening = false;  // the rewarded-video listener is registered
+    int rewardedShown = 0;           // rewarded videos shown in this run
+    bool rewardPending = false;      // the last shown video has not paid or answered yet
     LevelProgressFile levelFile;
 
     bool operator==(const GlobalHelperStatics&) const = default;
@@ -54,6 +57,8 @@ public:
     static constexpr const char* kLevelFileName = "TavikLevelData.txt";
     // The record salt when no instance sets its own; it checks every stored record, so it never changes.
     static constexpr const char* kDefaultRecordSalt = "t4vk9q2";
+    // The message window's button label when the caller gives none.
+    static constexpr const char* kDefaultPopupButtonText = "O.O";
 
     // --- class-wide state (names as the rest of the game reads them) ---
     static inline engine::Ref<GlobalHelper>& Instance = statics_.Instance;
@@ -70,6 +75,9 @@ public:
     static inline std::vector<engine::Ref<engine::SceneObject>>& sharedObjects = statics_.sharedObjects;
     static inline int& screenshotCounter = statics_.screenshotCounter;
     static inline int& screenshotRequest = statics_.screenshotRequest;
+    static inline bool& rewardedListening = statics_.rewardedListening;
+    static inline int& rewardedShown = statics_.rewardedShown;
+    static inline bool& rewardPending = statics_.rewardPending;
     // The shared hasher: XXH32 with seed 0. It keeps no state, so it never needs resetting.
     static inline const XxHash32 hasher{0};
 
@@ -81,7 +89,7 @@ public:
     // --- values set on the component in the scene ---
     bool useLevelFile = true;                     // records in the progress file; false: in the stored settings
     std::string recordSalt = kDefaultRecordSalt;  // mixed into the check field of stored records
-    std::string popupButtonText = "O.O";
+    std::string popupButtonText = kDefaultPopupButtonText;
     std::string publisherId = "5f2d8c0e9a7b4316be0c1d2e3f405162";
     bool interstitialCycleOn = true;
     bool bannerEnabled = true;
@@ -162,14 +170,37 @@ public:
     // Shows an interstitial when the network has answered and one is available, then fetches the next; with
     // interstitials (or adverts) switched off it only restarts the cycle.
     static void ShowInterstitialIfReady();
-    // True in the development tools; elsewhere whether the service has a rewarded video.
+    // True in the development tools; elsewhere whether the service has a rewarded video and its listener is
+    // registered (a video nobody listens to could never pay).
     static bool IsRewardedVideoReady();
+    // Shows a rewarded video that pays reward `kind` (see AdRewards), the sound muted while it plays. Nothing when
+    // no video is ready; in the development tools it pays at once. False when no video was shown; a video that was
+    // ready but could not be shown ends at once as an incomplete one.
+    static bool ShowRewardedVideo(int kind);
+    // The end of a shown video (1 complete, 0 incomplete): the sound back, the cycle restarted on a complete
+    // video, the reward by scene and kind (once per shown video), and the next video fetched.
+    static void GrantAdReward(int result);
     static void OnAdNetworkEvent(std::string_view event, std::string_view network);
     static void OnBannerEvent(std::string_view event, std::string_view network);
+    static void OnInterstitialEvent(std::string_view event, std::string_view network);
+    static void OnRewardedAdEvent(std::string_view event, std::string_view network);
+    // Seconds a closed video may still report its result before it counts as incomplete.
+    static constexpr float kResultGraceSeconds = 0.5f;
+
+    // --- the message window ---
+    // Shows the message window over the active scene: the title in its title bar (none or empty: no title bar),
+    // the message, and its one button, labelled `buttonLabel` (none or empty: popupButtonText) and given
+    // `buttonId`; the button closes the window. Returns the window, or nullptr (the message is logged) when the
+    // window template is missing.
+    static engine::SceneObject* ShowMessageWindow(const std::string& message, const std::optional<std::string>& title,
+                                                  const std::optional<std::string>& buttonLabel, int buttonId);
+    static engine::SceneObject* ShowMessage(const std::string& message);
 
 private:
     static std::string FullLevelFilePath();
     static const std::string& ActiveRecordSalt();
     static bool UsesLevelFile();
     void StartAdverts();
+    // Mutes both sound sources for an advert, or gives them back as the sound switch has them.
+    static void MuteForAdvert(bool mute);
 };

@@ -91,6 +91,9 @@ bool LevelProgressFile::Verify(bool clearOnMismatch) {
             accepted = true;
         }
     }
+    // Only the load path takes the file in and repairs its digests; a check on its own must not drop a batch of
+    // saves that is still waiting for its commit, nor write anything.
+    if (accepted && !clearOnMismatch) return true;
     if (accepted) {
         content_ = std::move(content);
         diskDigest_ = digest;

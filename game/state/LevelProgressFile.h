@@ -44,10 +44,11 @@ public:
     const std::filesystem::path& File() const { return file_; }
 
     // Reads the file and checks it against the digests. True when it matches "LevelDataHash", or
-    // "LevelDataHashPrev", or either digest of the digest file (both places are then repaired); the content read
-    // becomes the progress in memory and any batch of unfinished saves is dropped. On a mismatch (or a path that
-    // is not a regular file of at most kMaxFileBytes) with `clearOnMismatch` the file is moved aside, the progress
-    // becomes empty and is committed; false either way.
+    // "LevelDataHashPrev", or either digest of the digest file. Without `clearOnMismatch` that is all: it only
+    // answers, and changes neither the progress in memory nor any file. With it (the load path), an accepted file
+    // has both digest places repaired, its content becomes the progress in memory and any batch of unfinished
+    // saves is dropped; on a mismatch (or a path that is not a regular file of at most kMaxFileBytes) the file is
+    // moved aside, the progress becomes empty and is committed; false either way.
     bool Verify(bool clearOnMismatch);
 
     // The record of `world`; the default for a world without a record, out of range, or whose slot does not

@@ -75,7 +75,7 @@ TEST_F(MainSceneButtons, EveryButtonCarriesTheNumbersOfItsAction) {
         {"ResultPanel/Card/BtnHome", {AsInt(MainSceneButton::Home)}},
         {"ResultPanel/Card/BtnShare", {AsInt(MainSceneButton::Share)}},
         {"ResultPanel/Card/BtnHelp", {AsInt(MainSceneButton::Next)}},
-        {"ResultPanel/Card/BtnCharacters", {0, AsInt(TargetCode::StickScene)}},
+        {"ResultPanel/Card/CharactersSlot/BtnCharacters", {0, AsInt(TargetCode::StickScene)}},
         {"OverlayPanel/Card/BtnLanguage", {0, 0, MainController::kLanguageKind}},
         {"OverlayPanel/Card/BtnRate", {AsInt(MainSceneButton::StorePage)}},
         {"OverlayPanel/Card/BtnClose", {0, 0, kCloseOverlayPanelKind}},

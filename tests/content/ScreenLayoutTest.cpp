@@ -122,6 +122,7 @@ TEST_P(ScreenLayout, TheRoundItsResultsAndTheContinueOfferAreWhole) {
     for (int won : {1, 0}) {
         Pc().roundWon = won;
         Mc().ShowPanel(MainController::kResultKind);
+        Seconds(0.6f);  // the character button slides in from beyond the right edge
         // The help and character buttons hop for ever: every moment of a hop counts.
         for (int i = 0; i < 8; ++i) {
             Seconds(0.15f);

@@ -219,7 +219,9 @@ protected:
         for (const auto& shot : walk.Shots())
             captures += fmt::format(" --capture {}:{}", shot.frame, (data / Png(shot)).string());
         long frames = walk.Frame() + 2;
-        auto r = RunWindowed(fmt::format("--window {}x{} --frames {} --fixed-dt {} --seed {} --data-dir {} --input {}",
+        // The walk in this process has no advert service, so neither has the binary.
+        auto r = RunWindowed(fmt::format("--window {}x{} --frames {} --fixed-dt {} --seed {} --data-dir {} --input {} "
+                                         "--no-adverts",
                                          Shape().width, Shape().height, frames, kDt, kSeed, data.Path().string(),
                                          (data / "input.txt").string()) +
                              extra + captures);

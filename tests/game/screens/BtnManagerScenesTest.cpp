@@ -182,6 +182,28 @@ TEST_F(SceneButtons, IntroSceneLinks) {
     EXPECT_TRUE(links.opened.empty());
 }
 
+TEST_F(SceneButtons, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* configured;
+        bool opened;
+    };
+    BootWithSound();
+    LoadScene("IntroScene");
+    for (auto c : {Case{"https://links.test/0", true},
+                   {"http://links.test/0", true},
+                   {"", false},
+                   {"file:///etc/passwd", false},
+                   {"javascript:alert(1)", false},
+                   {"--help", false},
+                   {"/usr/bin/xterm", false},
+                   {"HTTPS:/links.test", false}}) {
+        TavikGlobalConfig::Instance->linkUrls = {c.configured};
+        links.opened.clear();
+        Press("BtnLink", IntroSceneButton::FirstLink);
+        EXPECT_EQ(links.opened.size(), c.opened ? 1u : 0u) << c.configured;
+    }
+}
+
 TEST_F(SceneButtons, StoreSceneCloudAndLinks) {
     BootWithSound();
     LoadScene("StoreScene");

@@ -80,8 +80,14 @@ struct RecordingSession final : VersusSession {
 struct RecordingLevelChoice final : LevelChoice {
     bool moving = false;
     std::vector<int> slides;
+    std::vector<std::string> calls;
     void SlideToPanel(int panel) override { slides.push_back(panel); }
     bool LevelPagerMoving() const override { return moving; }
+    void HideVideoButton() override { calls.push_back("hide video offer"); }
+    void ChangeCoins(int n) override {
+        GlobalHelper::AddCoins(n);
+        calls.push_back("coins " + std::to_string(n));
+    }
 };
 
 struct RecordingStickChoice final : StickChoice {
@@ -92,6 +98,7 @@ struct RecordingStickChoice final : StickChoice {
     float PagerSpeed() const override { return speed; }
     int CurrentStickId() const override { return current; }
     void ShowVideoButton(int page) override { calls.push_back("video offer " + std::to_string(page)); }
+    void HideVideoButton() override { calls.push_back("hide video offer"); }
     void ChangeCoins(int n) override {
         GlobalHelper::AddCoins(n);
         calls.push_back("coins " + std::to_string(n));

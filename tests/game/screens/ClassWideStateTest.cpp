@@ -18,7 +18,10 @@
 #include "game/play/RoundPanels.h"
 #include "game/screens/BackKey.h"
 #include "game/screens/ButtonFixture.h"
+#include "game/screens/GiftPanel.h"
+#include "game/state/AdRewards.h"
 #include "game/state/CurrentGameLanguage.h"
+#include "game/state/ScreenShot.h"
 #include "game/state/TavikGlobalManager.h"
 #include "game/uikit/I18N.h"
 
@@ -41,6 +44,7 @@ const StaticsEntry kStatics[] = {
     {"TavikGlobalConfig", &AtInitialValues<TavikGlobalConfig>},
     {"TavikGlobalManager", &AtInitialValues<TavikGlobalManager>},
     {"ScoreManager", &AtInitialValues<ScoreManager>},
+    {"ScreenShot", &AtInitialValues<ScreenShot>},
     {"SoundManager", &AtInitialValues<SoundManager>},
     {"I18N", &AtInitialValues<Velmar::I18N>},
     {"PlayerController", &AtInitialValues<PlayerController>},
@@ -70,14 +74,22 @@ const SeamEntry kSeams[] = {
     {"StickChoice", [] { return dynamic_cast<AbsentStickChoice*>(&StickChoice::Current()) != nullptr; }},
     {"LevelChoice", [] { return dynamic_cast<AbsentLevelChoice*>(&LevelChoice::Current()) != nullptr; }},
     {"StoreScreen", [] { return dynamic_cast<AbsentStoreScreen*>(&StoreScreen::Current()) != nullptr; }},
+    {"AdRewards", [] { return dynamic_cast<AbsentAdRewards*>(&AdRewards::Current()) != nullptr; }},
+    {"GiftPanel", [] { return GiftPanel::Current() == nullptr; }},
     {"GameLanguageSource", [] { return !Velmar::GameLanguageSourceInstalled(); }},
     {"NetMessageWindow",
-     [] { return dynamic_cast<net::AbsentNetMessageWindow*>(&net::NetMessageWindow::Current()) != nullptr; }},
+     [] { return dynamic_cast<net::GameMessageWindow*>(&net::NetMessageWindow::Current()) != nullptr; }},
     {"NetRaceHooks", [] { return dynamic_cast<net::AbsentNetRaceHooks*>(&net::NetRaceHooks::Current()) != nullptr; }},
 };
 
 struct SilentWindow : net::NetMessageWindow {
     void Show(const std::string&, const std::string&) override {}
+};
+struct NoRewards : AdRewards {
+    void Pay(const std::string&, int, int) override {}
+};
+struct NoGifts : GiftPanel {
+    void AddCoinsAndRefresh(int) override {}
 };
 struct IdleRaceHooks : net::NetRaceHooks {
     void OnMatchStart() override {}
@@ -178,9 +190,16 @@ protected:
         engine::CreateObject("PlayerP2PNet").AddComponent<net::PlayerP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
+        AdRewards::Set(&rewards);
+        GiftPanel::Set(&gifts);
+        engine::CreateObject("Shot").AddComponent<ScreenShot>();
+        GlobalHelper::screenshotRequest = 0;  // a capture that never comes stays under way
+        Frames(2);
     }
     SilentWindow window;
     IdleRaceHooks raceHooks;
+    NoRewards rewards;
+    NoGifts gifts;
 };
 
 TEST_F(ClassWideStateReset, LeavesEveryStaticsAsFreshAndEverySeamAbsent) {

@@ -152,18 +152,19 @@ TEST_F(SceneLoading, FirstLoadCountsUpThenWaitsItsExtraTimeAfterTheSwitch) {
     };
     // 5 frames of loading; at 625 ms the load is at its ceiling and the waiting phase counts 625 of 1625 ms; the
     // scene switches at the end of that frame; at 1625 ms the bar is full for one drawn frame, then the panel goes.
+    // The count starts below what the loading left on the bar (38% < 71%), so the bar holds until it passes.
     const std::vector<Frame> expected = {
         {"0%", 0.0f, "LoaderHome", true},
         {"17%", 0.2f, "LoaderHome", true},
         {"35%", 0.4f, "LoaderHome", true},
         {"52%", 0.6f, "LoaderHome", true},  // the third step reads 0.53999996
         {"71%", 0.8f, "LoaderHome", true},
-        {"38%", 625.0f / 1625, "LoaderTarget", true},
-        {"46%", 750.0f / 1625, "LoaderTarget", true},
-        {"53%", 875.0f / 1625, "LoaderTarget", true},
-        {"61%", 1000.0f / 1625, "LoaderTarget", true},
-        {"69%", 1125.0f / 1625, "LoaderTarget", true},
-        {"76%", 1250.0f / 1625, "LoaderTarget", true},
+        {"71%", 0.8f, "LoaderTarget", true},
+        {"71%", 0.8f, "LoaderTarget", true},
+        {"71%", 0.8f, "LoaderTarget", true},
+        {"71%", 0.8f, "LoaderTarget", true},
+        {"71%", 0.8f, "LoaderTarget", true},
+        {"76%", 0.8f, "LoaderTarget", true},
         {"84%", 1375.0f / 1625, "LoaderTarget", true},
         {"92%", 1500.0f / 1625, "LoaderTarget", true},
         {"100%", 1.0f, "LoaderTarget", true},

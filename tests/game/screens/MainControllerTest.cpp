@@ -4,6 +4,8 @@
 #include "engine/tween/TweenRegistry.h"
 #include "game/play/RoundFixture.h"
 #include "game/screens/ButtonIds.h"
+#include "game/uikit/ImageEffectMath.h"
+#include "game/uikit/ImageRectMove.h"
 
 using engine::Settings;
 using engine::platform::Platform;
@@ -187,6 +189,54 @@ TEST_F(Panels, AnArcadeResultShowsScoresAndTheRecord) {
             EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, c.score}}));
         else
             EXPECT_TRUE(reports.empty());
+        Restart();
+        ResetClassWideState();
+    }
+}
+
+// The scores slide in on a new arcade result only; the character button's holder slides on every result.
+TEST_F(Panels, ResultsSlideTheirScoresAndTheCharacterButtonIn) {
+    struct Case {
+        int world;
+        bool arcade;
+    };
+    for (auto [world, arcade] : {Case{2, true}, Case{0, false}}) {
+        Settings::SetInt("World", world);
+        Boot();
+        // Added while the result panel is off, so they wake with it.
+        auto& scores = Mc().arcadeResultGroup->AddComponent<Qarv::ImageEffect::ImageRectMove>();
+        scores.startSide = Qarv::ImageEffect::ImageEffectMath::kLeft;
+        scores.endSide = Qarv::ImageEffect::ImageRectMove::kTakeOwnPosition;
+        scores.duration = 0.5f;
+        scores.playCount = 0;
+        Mc().resultMover = &scores;
+        // The character button in a slot of its own on the result panel, as the scene has it.
+        engine::SceneObject* holder = &engine::CreateObject("CharactersSlot", Mc().unlockHintButton->Parent());
+        holder->AddComponent<engine::ui::RectTransform>();
+        Mc().unlockHintButton->SetParent(holder, engine::ParentMode::KeepLocal);
+        auto& slide = holder->AddComponent<Qarv::ImageEffect::ImageRectMove>();
+        slide.startSide = Qarv::ImageEffect::ImageEffectMath::kRight;
+        slide.endSide = Qarv::ImageEffect::ImageRectMove::kTakeOwnPosition;
+        slide.duration = 0.5f;
+        slide.playCount = 0;
+        auto x = [](engine::SceneObject& o) {
+            return o.GetComponent<engine::ui::RectTransform>()->AnchoredPosition().x;
+        };
+
+        Pc().StartRound();
+        Tap();
+        Mc().lastPanelKind = MainController::kNoKind;
+        Mc().ShowPanel(MainController::kResultKind);
+        EXPECT_FLOAT_EQ(x(*Mc().arcadeResultGroup), arcade ? -GlobalGameHelper::referenceWidth : 0.0f) << world;
+        EXPECT_FLOAT_EQ(x(*holder), GlobalGameHelper::referenceWidth) << world;
+        Seconds(0.6f);
+        EXPECT_FLOAT_EQ(x(*Mc().arcadeResultGroup), 0.0f);
+        EXPECT_FLOAT_EQ(x(*holder), 0.0f);
+
+        // The same result shown again: the scores stay, the character button rides in again.
+        Mc().ShowPanel(MainController::kResultKind);
+        EXPECT_FLOAT_EQ(x(*Mc().arcadeResultGroup), 0.0f);
+        EXPECT_FLOAT_EQ(x(*holder), GlobalGameHelper::referenceWidth);
         Restart();
         ResetClassWideState();
     }

@@ -110,8 +110,9 @@ TEST_F(GlobalHelperState, StartUpRunsItsStepsInOrder) {
     EXPECT_EQ(GlobalHelper::coins, 42);
     EXPECT_EQ(GlobalHelper::playTimes, 7);
     EXPECT_EQ(GlobalHelper::interstitialCycle, -1);
-    EXPECT_EQ(ads.calls, (V{"listen network", "start " + helper.publisherId + " 1", "fetch rewarded",
-                            "fetch interstitial", "listen banner", "show banner bottom", "hide banner"}));
+    EXPECT_EQ(ads.calls,
+              (V{"listen network", "start " + helper.publisherId + " 1", "listen rewarded", "fetch rewarded",
+                 "listen interstitial", "fetch interstitial", "listen banner", "show banner bottom", "hide banner"}));
     EXPECT_TRUE(GlobalHelper::bannerHidden);
 }
 
@@ -119,14 +120,24 @@ TEST_F(GlobalHelperState, AdvertStartUpFollowsTheFlags) {
     struct Case {
         int adDisabled;
         bool ads, banner, interstitial, atBottom;
-        V tail;  // the calls after the service start and the rewarded fetch
+        V tail;  // the calls after the service start
     };
     for (auto c :
-         {Case{1, true, true, true, true, {"hide banner", "destroy banner"}},
-          Case{0, false, true, true, true, {"hide banner", "destroy banner"}},
-          Case{0, true, false, false, true, {"listen banner"}},
-          Case{
-              0, true, true, true, false, {"fetch interstitial", "listen banner", "show banner top", "hide banner"}}}) {
+         {Case{1, true, true, true, true, {"listen rewarded", "fetch rewarded", "hide banner", "destroy banner"}},
+          Case{0, false, true, true, true, {"fetch rewarded", "hide banner", "destroy banner"}},
+          Case{0,
+               true,
+               false,
+               false,
+               true,
+               {"listen rewarded", "fetch rewarded", "listen interstitial", "listen banner"}},
+          Case{0,
+               true,
+               true,
+               true,
+               false,
+               {"listen rewarded", "fetch rewarded", "listen interstitial", "fetch interstitial", "listen banner",
+                "show banner top", "hide banner"}}}) {
         engine::Engine::Reset();
         ResetGameState();
         ads.calls.clear();
@@ -139,7 +150,7 @@ TEST_F(GlobalHelperState, AdvertStartUpFollowsTheFlags) {
         helper.interstitialEnabled = c.interstitial;
         helper.bannerAtBottom = c.atBottom;
         Frames(1);
-        V expected{"listen network", "start " + helper.publisherId + " 1", "fetch rewarded"};
+        V expected{"listen network", "start " + helper.publisherId + " 1"};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(ads.calls, expected) << c.adDisabled << c.ads << c.banner << c.interstitial << c.atBottom;
     }

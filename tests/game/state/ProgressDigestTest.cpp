@@ -75,6 +75,24 @@ TEST_F(ProgressDigest, VerifyWithoutClearingOnlyAnswers) {
     EXPECT_TRUE(std::filesystem::exists(BadFile()));
 }
 
+TEST_F(ProgressDigest, ACheckOnItsOwnKeepsAWaitingBatchAndWritesNothing) {
+    GlobalHelper::SaveLevelRecord(0, 3, 5, 1, 1);
+    std::string saved = LevelFileBytes();
+    // The stored digest is one the file no longer has; only the previous one vouches for it.
+    Settings::SetString("LevelDataHashPrev", Settings::GetString("LevelDataHash"));
+    Settings::SetString("LevelDataHash", DigestOf("not the file"));
+    GlobalHelper::SaveLevelRecord(1, 2, 2, 0, 0);
+
+    EXPECT_TRUE(GlobalHelper::VerifyLevelData(0));
+    EXPECT_EQ(Settings::GetString("LevelDataHash"), DigestOf("not the file")) << "nothing repaired";
+    EXPECT_EQ(LevelFileBytes(), saved);
+    EXPECT_EQ(GlobalHelper::LoadLevelRecord(1), (LevelRecord{2, 2, 0})) << "the batch still waits";
+    EXPECT_TRUE(GlobalHelper::UpdateLevelDataHash());
+    Restart();
+    EXPECT_EQ(GlobalHelper::LoadLevelRecord(0), (LevelRecord{3, 5, 1}));
+    EXPECT_EQ(GlobalHelper::LoadLevelRecord(1), (LevelRecord{2, 2, 0}));
+}
+
 TEST_F(ProgressDigest, ASaveCutOffBetweenItsTwoWritesLosesNothing) {
     GlobalHelper::SaveLevelRecord(0, 3, 5, 1, 1);
     std::string saved = LevelFileBytes();

@@ -1,5 +1,6 @@
 #pragma once
-// An advertising service that records every request in order, as short texts, and lets a test raise events.
+// An advertising service that records every request in order, as short texts, and lets a test raise events. A
+// test scripts what is available and which events a shown rewarded video raises, in which order.
 #include <functional>
 #include <map>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "engine/platform/AdvertService.h"
 
-class RecordingAdverts final : public engine::platform::AdvertService {
+class RecordingAdverts : public engine::platform::AdvertService {
 public:
     using AdListener = engine::platform::AdListener;
 
@@ -24,16 +25,23 @@ public:
     void HideBanner() override { calls.push_back("hide banner"); }
     void DestroyBanner() override { calls.push_back("destroy banner"); }
     void FetchInterstitial() override { calls.push_back("fetch interstitial"); }
-    bool IsInterstitialAvailable() override { return false; }
+    bool IsInterstitialAvailable() override { return interstitialAvailable; }
     void ShowInterstitial() override { calls.push_back("show interstitial"); }
     void FetchRewardedVideo() override { calls.push_back("fetch rewarded"); }
-    bool IsRewardedVideoAvailable() override { return false; }
-    void ShowRewardedVideo() override { calls.push_back("show rewarded"); }
+    bool IsRewardedVideoAvailable() override { return rewardedAvailable; }
+    void ShowRewardedVideo() override {
+        calls.push_back("show rewarded");
+        for (const auto& event : onShowRewarded) Raise(AdListener::Rewarded, event);
+    }
 
     void Raise(AdListener slot, std::string_view event, std::string_view network = "net") {
         if (auto it = listeners.find(slot); it != listeners.end() && it->second) it->second(event, network);
     }
 
+    bool interstitialAvailable = false;
+    bool rewardedAvailable = false;
+    // Raised on the rewarded slot, in order, while ShowRewardedVideo runs.
+    std::vector<std::string> onShowRewarded;
     std::vector<std::string> calls;
     std::map<AdListener, engine::platform::AdEventHandler> listeners;
     // Runs inside Start, for tests that look at what was done before the service started.
