@@ -15,6 +15,7 @@
 #include "game/play/RoundPanels.h"
 #include "game/play/RoundState.h"
 #include "game/state/GlobalGameHelper.h"
+#include "game/state/ScreenShot.h"
 #include "game/uikit/I18N.h"
 
 namespace net {
@@ -162,8 +163,8 @@ std::string PlayerP2PNet::RoomInviteText() const {
 void PlayerP2PNet::ShareRoomInvite() {
     std::string text = RoomInviteText();
     if (text.empty()) return;
-    // The share sheet belongs to the message window's side; until it is there the invite is logged.
     engine::log::Info("room invite: {}", text);
+    ShareContent(text, "", "");
 }
 
 // ---- the session as the buttons see it ----
