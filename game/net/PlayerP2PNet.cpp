@@ -182,10 +182,7 @@ void PlayerP2PNet::StepSilence() {
     }
     if (!someoneLeft) return;
     RefreshPlayerList();
-    bool othersRacing = false;
-    for (std::size_t i = 0; i < net->peers.size(); ++i)
-        if (static_cast<int>(i) != net->ownIndex && net->peers[i].status > 0) othersRacing = true;
-    if (!othersRacing) {
+    if (!OthersRacing()) {
         won = 1;
         FinishRace();
     }
@@ -252,17 +249,8 @@ void PlayerP2PNet::StartMatch() {
                 n->SendPeerMessage("001" + WireFixed5(Clock()), 0);
         });
     }
-    After(1.5f, [this] {
-        if (TavikP2PNet* n = Net(); n && PlayerController::Instance)
-            n->SendPeerMessage("100" + std::to_string(PlayerController::Instance->stickId), -1);
-    });
-    for (auto& peer : net->peers) {
-        peer.status = 1;
-        peer.score = 0;
-        peer.lastSeq = 0;
-        peer.lastStamp = -1;
-        peer.lastHeard = TavikP2PNet::nowSeconds;
-    }
+    SendStickIdAfter(1.5f);
+    for (auto& peer : net->peers) ResetForRace(peer);
     opponentScore = 0;
     if (auto* label = opponentScoreLabel.Get()) label->text = "0";
     if (auto* label = ownScoreLabel.Get()) label->text = "0";
@@ -303,10 +291,7 @@ void PlayerP2PNet::StartRoomMatch() {
         After(at, [this, seed] {
             if (TavikP2PNet* n = Net()) n->SendPeerMessage("200" + seed, -1);
         });
-    After(1.5f, [this] {
-        if (TavikP2PNet* n = Net(); n && PlayerController::Instance)
-            n->SendPeerMessage("100" + std::to_string(PlayerController::Instance->stickId), -1);
-    });
+    SendStickIdAfter(1.5f);
     engine::log::Info("race room match: seed {} with {} players", seed, net->peers.size());
     raceState = 5;
     ShowRaceDisplay(false);
@@ -330,16 +315,36 @@ void PlayerP2PNet::JoinerStartMatch(const std::string& seed) {
         After(at, [this] {
             if (TavikP2PNet* n = Net(); n && synced <= 0) n->SendPeerMessage("001" + WireFixed5(Clock()), 0);
         });
-    After(1.6f, [this] {
-        if (TavikP2PNet* n = Net(); n && PlayerController::Instance)
-            n->SendPeerMessage("100" + std::to_string(PlayerController::Instance->stickId), -1);
-    });
+    SendStickIdAfter(1.6f);
     engine::log::Info("race room match: seed {} own index {} of {}", seed, net->ownIndex, net->peers.size());
     raceState = 5;
     ShowRaceDisplay(false);
     ResetPeersForRace();
     RestartRound();
     SetGameState(Qarv::RoundPhase::Ended);
+}
+
+bool PlayerP2PNet::OthersRacing() const {
+    TavikP2PNet* net = Net();
+    if (!net) return false;
+    for (std::size_t i = 0; i < net->peers.size(); ++i)
+        if (static_cast<int>(i) != net->ownIndex && net->peers[i].status > 0) return true;
+    return false;
+}
+
+void PlayerP2PNet::ResetForRace(P2PPeer& peer) {
+    peer.status = 1;
+    peer.score = 0;
+    peer.lastSeq = 0;
+    peer.lastStamp = -1;
+    peer.lastHeard = TavikP2PNet::nowSeconds;
+}
+
+void PlayerP2PNet::SendStickIdAfter(float seconds) {
+    After(seconds, [this] {
+        if (TavikP2PNet* n = Net(); n && PlayerController::Instance)
+            n->SendPeerMessage("100" + std::to_string(PlayerController::Instance->stickId), -1);
+    });
 }
 
 void PlayerP2PNet::ShowRaceDisplay(bool duel) {
@@ -349,13 +354,7 @@ void PlayerP2PNet::ShowRaceDisplay(bool duel) {
 
 void PlayerP2PNet::ResetPeersForRace() {
     if (TavikP2PNet* net = Net()) {
-        for (auto& peer : net->peers) {
-            peer.status = 1;
-            peer.score = 0;
-            peer.lastSeq = 0;
-            peer.lastStamp = -1;
-            peer.lastHeard = TavikP2PNet::nowSeconds;
-        }
+        for (auto& peer : net->peers) ResetForRace(peer);
     }
     SetPanelActive(waitingPanel, false);
     RefreshPlayerList();
@@ -378,12 +377,7 @@ void PlayerP2PNet::BeginRace() {
         net->quickMatchActive = false;
         for (auto& peer : net->peers) peer.lastHeard = TavikP2PNet::nowSeconds;
         if (net->sessionMode == 0 && !net->settings.duelMode) {
-            for (auto& peer : net->peers) {
-                peer.status = 1;
-                peer.score = 0;
-                peer.lastSeq = 0;
-                peer.lastStamp = -1;
-            }
+            for (auto& peer : net->peers) ResetForRace(peer);
             net->UpdatePeerName(net->ownIndex);
         }
     }
@@ -433,10 +427,7 @@ void PlayerP2PNet::FinishRace() {
     PlayerController* pc = PlayerController::Instance.Get();
     if (!net || !pc || GameState() <= 0 || net->roomStage != 0 || net->quickMatchActive) return;
     if (!Duel()) {
-        bool othersRacing = false;
-        for (std::size_t i = 0; i < net->peers.size(); ++i)
-            if (static_cast<int>(i) != net->ownIndex && net->peers[i].status > 0) othersRacing = true;
-        if (won == 0 && !othersRacing) won = 1;
+        if (won == 0 && !OthersRacing()) won = 1;
     }
     rounds += 1;
     if (won == 1) wins += 1;
@@ -659,10 +650,7 @@ void PlayerP2PNet::OnLoss(int index) {
     }
     if (!Duel()) {
         RefreshPlayerList();
-        bool othersRacing = false;
-        for (std::size_t i = 0; i < net->peers.size(); ++i)
-            if (static_cast<int>(i) != net->ownIndex && net->peers[i].status > 0) othersRacing = true;
-        if (othersRacing) return;
+        if (OthersRacing()) return;
         bool ownRacing = net->ownIndex >= 0 && static_cast<std::size_t>(net->ownIndex) < net->peers.size() &&
                          net->peers[net->ownIndex].status > 0;
         won = ownRacing ? 1 : 0;

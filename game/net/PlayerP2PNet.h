@@ -179,6 +179,12 @@ private:
     void StartRoundNextFrame();
     void SetPanelActive(const engine::Ref<engine::SceneObject>& panel, bool on);
     void ShowResultLabel(bool on);
+    // Whether a peer other than this device is still racing.
+    bool OthersRacing() const;
+    // A record at the start of a race: racing, no score, no position yet.
+    static void ResetForRace(P2PPeer& peer);
+    // "100" and this device's stick id to every peer after `seconds` of the match.
+    void SendStickIdAfter(float seconds);
     // The duel's two scores, or the room's player list.
     void ShowRaceDisplay(bool duel);
     void SendResult(bool didWin);
