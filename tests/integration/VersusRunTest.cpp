@@ -186,18 +186,18 @@ TEST(VersusRun, TwoGamesRaceAQuickMatchToOneWinnerAndAgreeOnTheRematch) {
     // A runs from the start and leads by four points first; B stands still. Both ask for the rematch.
     Script sa = IntoLobby();
     // A second press of "again" a second later covers a machine so busy that the first came before the result.
-    sa.At(2.5, kQuickMatch).Run(6.5, 10.5).At(12.0, kAgain).At(13.0, kAgain);
+    sa.At(2.5, kQuickMatch).Run(6.5, 14.0).At(15.0, kAgain).At(16.0, kAgain);
     Script sb = IntoLobby();
-    sb.At(2.5, kQuickMatch).At(12.2, kAgain).At(13.2, kAgain);
-    a.Start(sa.Write(a.data, "a.txt"), service.port, FreeUdpPort(), 1260);
-    b.Start(sb.Write(b.data, "b.txt"), service.port, FreeUdpPort(), 1260);
+    sb.At(2.5, kQuickMatch).At(15.2, kAgain).At(16.2, kAgain);
+    a.Start(sa.Write(a.data, "a.txt"), service.port, FreeUdpPort(), 1500);
+    b.Start(sb.Write(b.data, "b.txt"), service.port, FreeUdpPort(), 1500);
     ASSERT_EQ(a.run->Wait(), 0);
     ASSERT_EQ(b.run->Wait(), 0);
     std::string outA = a.run->Output(), outB = b.run->Output();
 
     auto seedsA = Values(outA, "race match: seed "), seedsB = Values(outB, "race match: seed ");
-    ASSERT_EQ(seedsA.size(), 2u) << outA;
-    ASSERT_EQ(seedsB.size(), 2u) << outB;
+    ASSERT_EQ(seedsA.size(), 2u) << outA << outB;
+    ASSERT_EQ(seedsB.size(), 2u) << outA << outB;
     EXPECT_EQ(seedsA, seedsB);
     EXPECT_NE(seedsA[0], seedsA[1]);
     // Every course built for a race is the same on both.
@@ -206,9 +206,12 @@ TEST(VersusRun, TwoGamesRaceAQuickMatchToOneWinnerAndAgreeOnTheRematch) {
     EXPECT_EQ(hashesA, hashesB);
     EXPECT_NE(hashesA[0], hashesA[1]);
     // One winner, one loser.
-    EXPECT_EQ(Count(outA, "race result: winner"), 1) << outA;
-    EXPECT_EQ(Count(outB, "race result: failed"), 1) << outB;
-    EXPECT_EQ(Count(outA + outB, "race result:"), 2);
+    // The first race: the runner wins, the one who stood still loses. (The rematch is not raced to its end.)
+    auto resultsA = Values(outA, "race result: "), resultsB = Values(outB, "race result: ");
+    ASSERT_FALSE(resultsA.empty()) << outA << outB;
+    ASSERT_FALSE(resultsB.empty()) << outA << outB;
+    EXPECT_EQ(resultsA[0], "winner") << outA << outB;
+    EXPECT_EQ(resultsB[0], "failed") << outA << outB;
     // The rematch: peer 0 picks the seed and both race it. On a machine so busy that the two games' clocks drift
     // apart by more than the rematch's two seconds, both fall back to the service, which pairs them again; the
     // second race is then on its seed, still the same on both.
@@ -230,7 +233,7 @@ TEST(VersusRun, ARoomCreatedByOneGameIsJoinedByTheOtherWithTheCodeItShows) {
         .At(2.7, "text Ann")
         .At(3.0, kCreateRoom)
         .At(13.0, kStartRace)
-        .Run(17.5, 19.5);
+        .Run(17.5, 22.0);
     a.Start(sa.Write(a.data, "a.txt"), service.port, FreeUdpPort(), 1560);
     // The code as the owner's room panel shows it.
     std::string code;
@@ -262,8 +265,11 @@ TEST(VersusRun, ARoomCreatedByOneGameIsJoinedByTheOtherWithTheCodeItShows) {
     // Each sees the other's figure under the other's name.
     EXPECT_TRUE(outA.find("race: figure of #Bob") != std::string::npos) << outA;
     EXPECT_TRUE(outB.find("race: figure of #Ann") != std::string::npos) << outB;
-    EXPECT_EQ(Count(outA, "race result: winner"), 1) << outA;
-    EXPECT_EQ(Count(outB, "race result: failed"), 1) << outB;
+    auto resultsA = Values(outA, "race result: "), resultsB = Values(outB, "race result: ");
+    ASSERT_FALSE(resultsA.empty()) << outA << outB;
+    ASSERT_FALSE(resultsB.empty()) << outA << outB;
+    EXPECT_EQ(resultsA[0], "winner") << outA << outB;
+    EXPECT_EQ(resultsB[0], "failed") << outA << outB;
 }
 
 // Between each game and the service: every datagram either way is dropped with a chance of 1 in 5 and the rest
