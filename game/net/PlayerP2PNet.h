@@ -94,6 +94,8 @@ public:
     glm::vec4 loseColor{0.9f, 0.2f, 0.2f, 1.0f};
 
     void Awake() override;
+    // The name field shows the stored name from the start, so whatever is sent or saved is the player's.
+    void Start() override { LoadPlayerName(); }
     void Update() override;
     void OnDestroy() override;
     // One frame of the race with the frame's time; Update calls it.

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/store/Settings.h"
+#include "engine/ui/InputField.h"
 #include "game/net/ClassWideState.h"
 #include "game/net/NetMessageWindow.h"
 #include "game/net/PlayerP2PNet.h"
@@ -193,4 +195,19 @@ TEST_F(VersusRace, AResultAppliesOnceAndLateCopiesChangeNothing) {
     session->peers[1].status = 1;
     FromPeer(1, "0980");  // a late copy of the old result
     EXPECT_EQ(session->peers[1].status, 1);
+}
+
+TEST_F(VersusRace, TheNameFieldStartsWithTheStoredNameAndATypedNameIsCutAndSaved) {
+    engine::Settings::SetString(PlayerP2PNet::kUserNameKey, "Zoe");
+    auto& field = engine::CreateObject("NameField").AddComponent<engine::ui::InputField>();
+    race->nameField = &field;
+    race->Start();
+    EXPECT_EQ(field.Text(), "Zoe");
+    race->CreateRoom();  // not connected: it says so, and the name stays as it was
+    EXPECT_EQ(engine::Settings::GetString(PlayerP2PNet::kUserNameKey), "Zoe");
+    EXPECT_EQ(race->PlayerName(), "Zoe");
+    field.SetText("Zed<b>|abcdefghijk");
+    race->CreateRoom();
+    EXPECT_EQ(engine::Settings::GetString(PlayerP2PNet::kUserNameKey), "Zed<b>|abcdefgh");
+    EXPECT_EQ(race->PlayerName(), "Zed b  abcdefgh");
 }
