@@ -217,7 +217,9 @@ TEST(VersusRun, TwoGamesRaceAQuickMatchToOneWinnerAndAgreeOnTheRematch) {
     // second race is then on its seed, still the same on both.
     auto rematch = Values(outA, "race rematch: seed ");
     EXPECT_EQ(rematch, Values(outB, "race rematch: seed "));
-    if (!rematch.empty()) EXPECT_EQ(rematch[0], seedsA[1]);
+    if (!rematch.empty()) {
+        EXPECT_EQ(rematch[0], seedsA[1]);
+    }
     EXPECT_EQ(Count(outA + outB, "race begins"), 4);
     EXPECT_FALSE((outA + outB).find("Service is 404!") != std::string::npos);
 }

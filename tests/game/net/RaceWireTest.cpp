@@ -111,7 +111,9 @@ TEST(RaceWire, TheStartClockAnswerIsReadAndHeldToItsRanges) {
     for (const auto& c : cases) {
         auto answer = ParseClockAnswer(c.payload);
         ASSERT_EQ(answer.has_value(), c.accepted) << c.payload;
-        if (answer) EXPECT_NEAR(StartDelayFromAnswer(*answer, c.now), c.delay, 1e-9) << c.payload;
+        if (answer) {
+            EXPECT_NEAR(StartDelayFromAnswer(*answer, c.now), c.delay, 1e-9) << c.payload;
+        }
     }
 }
 
