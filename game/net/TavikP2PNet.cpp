@@ -285,7 +285,7 @@ void TavikP2PNet::StepJoinBeacon(float dt) {
 
 engine::Routine TavikP2PNet::StartGet(std::string url, HttpDone done) {
     auto request = engine::HttpRequest::Get(url);
-    co_await engine::Until{[request] { return request->Done(); }};
+    while (!request->Done()) co_await engine::NextFrame{};
     if (done) done(*request);
 }
 
@@ -293,7 +293,7 @@ engine::Routine TavikP2PNet::StartPost(std::string url, std::string body, HttpDo
                                        engine::HttpRequest::Headers headers) {
     if (!headers.count("Content-Type")) headers["Content-Type"] = "application/x-www-form-urlencoded";
     auto request = engine::HttpRequest::Post(url, body, headers);
-    co_await engine::Until{[request] { return request->Done(); }};
+    while (!request->Done()) co_await engine::NextFrame{};
     if (done) done(*request);
 }
 
