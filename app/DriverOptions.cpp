@@ -38,6 +38,8 @@ const char* DriverUsage() {
            "  --frames N            stop after N frames (headless default 600)\n"
            "  --fixed-dt S          seconds per frame (headless default 1/60; a window steps the real\n"
            "                        frame time unless this is given)\n"
+           "  --real-time           headless: keep the game clock to the wall clock (two games that race\n"
+           "                        each other from scripts meet at the same moments)\n"
            "  --data-dir DIR        the persistent data folder (default $XDG_DATA_HOME/tavik); one running\n"
            "                        game at a time uses a folder\n"
            "  --input FILE          replay an input script\n"
@@ -105,6 +107,8 @@ std::optional<DriverOptions> ParseDriverOptions(int argc, char** argv, std::stri
             if (!d || *d <= 0 || *d > 1) return fail("--fixed-dt takes seconds between 0 and 1");
             o.fixedDt = *d;
             o.fixedDtGiven = true;
+        } else if (a == "--real-time") {
+            o.realTime = true;
         } else if (a == "--data-dir") {
             auto v = value();
             if (!v || v->empty()) return fail("--data-dir takes a folder");

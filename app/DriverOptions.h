@@ -15,6 +15,7 @@ struct DriverOptions {
     long frames = -1;  // -1: until the window closes (headless: 600)
     double fixedDt = 1.0 / 60.0;
     bool fixedDtGiven = false;  // a window steps the real frame time unless --fixed-dt is given
+    bool realTime = false;      // headless: a frame never runs ahead of the wall clock
     std::string dataDir;
     std::string inputFile;
     std::string scene;  // first scene instead of the game's own

@@ -2,7 +2,9 @@
 
 #include "app/InputScriptFile.h"
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -19,10 +21,13 @@ int RunHeadless(const DriverOptions& options, const std::string& firstScene) {
     e.LoadSceneNow(firstScene);
     long frames = options.frames < 0 ? 600 : options.frames;
     float dt = static_cast<float>(options.fixedDt);
+    auto start = std::chrono::steady_clock::now();
     for (long f = 0; f < frames; ++f) {
         // Input due at the time this frame will reach.
         if (player) player->Feed(engine::Time::UnscaledNow() + dt, engine::Screen::Height());
         e.Step(dt);
+        if (options.realTime)
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(options.fixedDt * (f + 1)));
     }
     engine::log::Info("headless run finished after {} frames in scene {}", frames, e.ActiveScene().Name());
     return 0;

@@ -42,6 +42,12 @@ std::vector<Reply> RoomService::Handle(const net::Endpoint& from, std::string_vi
 
 void RoomService::QuickMatch(const net::Endpoint& from, std::string_view payload, double now, std::vector<Reply>& out) {
     auto it = waiting_.find(from);
+    if (it == waiting_.end() && (payload == "000" || payload == "001A")) {
+        if (auto m = matched_.find(from); m != matched_.end() && now - m->second.at < kMatchRepeatSeconds) {
+            Add(out, from, m->second.reply);
+            return;
+        }
+    }
     if (payload == "000") {
         if (it == waiting_.end()) {
             if (waiting_.size() >= limits_.maxWaiting) {
@@ -66,9 +72,13 @@ void RoomService::QuickMatch(const net::Endpoint& from, std::string_view payload
                 net::Endpoint host = *ready_;
                 ready_.reset();
                 net::MatchInfo match{0, 0, NewSeed(), {host, from}};
-                Add(out, host, net::EncodeServiceReply("004", net::EncodeMatch(match)));
+                std::string toHost = net::EncodeServiceReply("004", net::EncodeMatch(match));
                 match.ownIndex = 1;
-                Add(out, from, net::EncodeServiceReply("004", net::EncodeMatch(match)));
+                std::string toJoiner = net::EncodeServiceReply("004", net::EncodeMatch(match));
+                Add(out, host, toHost);
+                Add(out, from, toJoiner);
+                matched_[host] = Matched{toHost, now};
+                matched_[from] = Matched{toJoiner, now};
                 waiting_.erase(host);
                 waiting_.erase(from);
                 log_(fmt::format("match {} with {} seed {}", host.ToString(), from.ToString(), match.levelSeed));
@@ -121,6 +131,7 @@ void RoomService::Sweep(double now) {
     lastSweep_ = now;
     std::erase_if(waiting_, [&](const auto& w) { return now - w.second.lastHeard >= limits_.waitingTimeout; });
     if (ready_ && !waiting_.count(*ready_)) ready_.reset();
+    std::erase_if(matched_, [&](const auto& m) { return now - m.second.at >= kMatchRepeatSeconds; });
     for (auto it = rooms_.begin(); it != rooms_.end();) {
         if (now - it->second.created >= limits_.roomLifetime) {
             roomOfOwner_.erase(it->second.owner);

@@ -56,6 +56,12 @@ private:
         double lastHeard = 0;
         std::uint64_t order = 0;
     };
+    // Long enough for two keep-alives of a client that missed its "004", too short to reach its next hello.
+    static constexpr double kMatchRepeatSeconds = 5.0;
+    struct Matched {
+        std::string reply;  // the "004" this client was sent
+        double at = 0;
+    };
     struct Room {
         net::Endpoint owner;
         double created = 0;
@@ -82,6 +88,8 @@ private:
     std::mt19937_64 random_;
     LogLine log_;
     std::unordered_map<net::Endpoint, Waiting, EndpointHash> waiting_;
+    // Clients matched in the last few seconds: one still asking (its "004" was lost) is sent it again.
+    std::unordered_map<net::Endpoint, Matched, EndpointHash> matched_;
     std::unordered_map<std::string, Room> rooms_;
     std::unordered_map<net::Endpoint, std::string, EndpointHash> roomOfOwner_;
     std::unordered_map<std::uint32_t, Bucket> buckets_;

@@ -25,6 +25,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "game/net/PlayerP2PNet.h"
+#include "game/net/TavikP2PNet.h"
 #include "game/play/GamePacker.h"
 #include "game/play/GamePackerWorldConfig.h"
 #include "game/play/MainCameraLens.h"
@@ -81,10 +83,10 @@ const GlyphFontStyle kRemainingGlyphs{.color = Rgb(0xFFC83D), .spacing = 0.08f, 
 // The back or close button of each panel and page, under the canvas: the back key presses the top-most one in
 // sight. The home menu has none: there the key does nothing.
 const char* const kBackButtons[] = {
-    "Hud/TopBar/BtnHome",        "Hud/HintOffer/BtnClose",           "ContinueOffer/Card/BtnNoThanks",
-    "ResultPanel/Card/BtnHome",  "OverlayPanel/Card/BtnClose",       "LanguagePanel/Card/BtnClose",
-    "LobbyPanel/Card/BtnBack",   "NameEntryPanel/Card/BtnBack",      "RoomPanel/Card/BtnLeave",
-    "HelpPages/RulesPage/BtnOk", "HelpPages/LevelHelpPage/BtnClose",
+    "Hud/TopBar/BtnHome",         "Hud/HintOffer/BtnClose",      "ContinueOffer/Card/BtnNoThanks",
+    "ResultPanel/Card/BtnHome",   "OverlayPanel/Card/BtnClose",  "LanguagePanel/Card/BtnClose",
+    "LobbyPanel/Card/BtnBack",    "NameEntryPanel/Card/BtnBack", "RoomPanel/Card/BtnLeave",
+    "RaceLayer/Waiting/BtnLeave", "HelpPages/RulesPage/BtnOk",   "HelpPages/LevelHelpPage/BtnClose",
 };
 
 LabelStyle Text(int size, glm::vec4 color = kWhite, TextAnchor anchor = TextAnchor::MiddleCenter) {
@@ -384,7 +386,20 @@ void BuildModeHelp(Node panel, PlayerController& pc) {
              .Object();
 }
 
-void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
+// A one-line entry field with a hint shown while it is empty.
+engine::ui::InputField& EntryField(Node parent, const std::string& name, const Place& place, int limit,
+                                   const std::string& hint) {
+    Node field = parent.Image(name, place, kInk);
+    auto& input = field.Add<engine::ui::InputField>();
+    input.characterLimit = limit;
+    input.textComponent = &field.Label("Text", "", Place::Fill(16), Text(56, kWhite, TextAnchor::MiddleLeft))
+                               .Get<engine::ui::TextLabel>();
+    input.placeholder = &field.Label("Hint", hint, Place::Fill(16), Text(48, kGrey, TextAnchor::MiddleLeft))
+                             .Get<engine::ui::TextLabel>();
+    return input;
+}
+
+void BuildTwoPlayers(Node lobby, Node names, Node room, Node race, net::PlayerP2PNet& versus) {
     Node card = lobby.Image("Card", Place::At({0, 0}, {860, 900}), kCard);
     card.Label("Title", "^two_players", Place::Top({0, -50}, {800, 130}), Text(80));
     CaptionButton(card, "BtnQuickMatch", Place::At({0, 120}, {560, 150}),
@@ -394,34 +409,65 @@ void BuildTwoPlayers(Node lobby, Node names, Node room, Node race) {
     CaptionButton(card, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kHomeKind}, kGrey,
                   "^back", 48);
 
-    Node entry = names.Image("Card", Place::At({0, 0}, {860, 900}), kCard);
-    entry.Label("Title", "^your_name", Place::Top({0, -50}, {800, 120}), Text(72));
-    Node field = entry.Image("NameField", Place::At({0, 140}, {640, 130}), kInk);
-    auto& input = field.Add<engine::ui::InputField>();
-    input.characterLimit = 16;
-    input.textComponent = &field.Label("Text", "", Place::Fill(16), Text(56, kWhite, TextAnchor::MiddleLeft))
-                               .Get<engine::ui::TextLabel>();
-    CaptionButton(entry, "BtnCreate", Place::At({-170, -60}, {320, 140}),
+    Node entry = names.Image("Card", Place::At({0, 0}, {860, 1000}), kCard);
+    entry.Label("Title", "^your_name", Place::Top({0, -40}, {800, 110}), Text(72));
+    versus.nameField = &EntryField(entry, "NameField", Place::Top({0, -170}, {640, 120}), 15, "");
+    entry.Label("CodeTitle", "^room_code", Place::Top({0, -320}, {800, 90}), Text(56));
+    versus.roomCodeField = &EntryField(entry, "CodeField", Place::Top({0, -420}, {640, 120}), 20, "12.123456");
+    CaptionButton(entry, "BtnCreate", Place::At({-170, -120}, {320, 140}),
                   {.buttonId = AsInt(MainSceneButton::CreateRoom)}, kGreen, "^create_room", 40);
-    CaptionButton(entry, "BtnJoin", Place::At({170, -60}, {320, 140}), {.buttonId = AsInt(MainSceneButton::JoinRoom)},
+    CaptionButton(entry, "BtnJoin", Place::At({170, -120}, {320, 140}), {.buttonId = AsInt(MainSceneButton::JoinRoom)},
                   kBlue, "^join_room", 40);
     CaptionButton(entry, "BtnBack", Place::Bottom({0, 50}, {400, 120}), {.panelKind = MainController::kLobbyKind},
                   kGrey, "^back", 48);
 
     Node hall = room.Image("Card", Place::At({0, 0}, {860, 1100}), kCard);
-    hall.Label("RoomCode", "^room_code", Place::Top({0, -50}, {800, 110}), Text(64, kGold));
-    hall.Label("Players", "^waiting_players", Place::At({0, 120}, {780, 420}), Text(48));
-    CaptionButton(hall, "BtnStart", Place::At({-170, -230}, {320, 140}),
+    hall.Label("RoomCodeTitle", "^room_code", Place::Top({0, -40}, {800, 80}), Text(52, kGrey));
+    versus.roomCodeLabel =
+        &hall.Label("RoomCode", "", Place::Top({0, -120}, {800, 110}), Text(88, kGold)).Get<engine::ui::TextLabel>();
+    hall.Label("Players", "^waiting_players", Place::Top({-60, -250}, {600, 70}),
+               Text(44, kGrey, TextAnchor::MiddleLeft));
+    versus.roomCountLabel =
+        &hall.Label("Count", "0", Place::Top({330, -250}, {120, 70}), Text(52, kWhite)).Get<engine::ui::TextLabel>();
+    versus.roomListLabel =
+        &hall.Label("Members", "", Place::At({0, 30}, {740, 380}), Text(52, kWhite, TextAnchor::UpperCenter))
+             .Get<engine::ui::TextLabel>();
+    CaptionButton(hall, "BtnStart", Place::At({-170, -250}, {320, 140}),
                   {.buttonId = AsInt(MainSceneButton::StartMatch)}, kGreen, "^start_race", 40);
-    CaptionButton(hall, "BtnInvite", Place::At({170, -230}, {320, 140}),
+    CaptionButton(hall, "BtnInvite", Place::At({170, -250}, {320, 140}),
                   {.buttonId = AsInt(MainSceneButton::ShareRoomInvite)}, kBlue, "^share", 40);
     CaptionButton(hall, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = AsInt(MainSceneButton::LeaveRace)},
                   kGrey, "^leave", 48);
 
-    Node tally = race.Image("Tally", Place::TopBand(-220, 110), Rgb(0x000000, 0.25f));
-    tally.Label("Mine", "000", Place::Corner({0, 0.5f}, {40, 0}, {300, 100}), Text(64, kGreen, TextAnchor::MiddleLeft));
-    tally.Label("Theirs", "000", Place::Corner({1, 0.5f}, {-40, 0}, {300, 100}),
-                Text(64, kRed, TextAnchor::MiddleRight));
+    // The race layer: the two scores of a duel, the list of a room race, the wait for the other player and the
+    // result.
+    // Below the points label and clear of the hint button.
+    Node tally = race.Image("Tally", Place::TopBand(-470, 100), Rgb(0x000000, 0.25f));
+    versus.ownScoreLabel = &tally
+                                .Label("Mine", "0", Place::Corner({0, 0.5f}, {40, 0}, {300, 100}),
+                                       Text(64, kGreen, TextAnchor::MiddleLeft))
+                                .Get<engine::ui::TextLabel>();
+    versus.opponentScoreLabel = &tally
+                                     .Label("Theirs", "0", Place::Corner({1, 0.5f}, {-40, 0}, {300, 100}),
+                                            Text(64, kRed, TextAnchor::MiddleRight))
+                                     .Get<engine::ui::TextLabel>();
+    versus.quickMatchPanel = &tally.Object();
+    Node list = race.Image("PlayerList", Place::Corner({0, 1}, {20, -470}, {420, 400}), Rgb(0x000000, 0.25f)).Hidden();
+    versus.playerListLabel =
+        &list.Label("Text", "", Place::Fill(16), Text(40, kWhite, TextAnchor::UpperLeft)).Get<engine::ui::TextLabel>();
+    versus.roomPanel = &list.Object();
+    Node wait = race.Image("Waiting", Place::At({0, 200}, {860, 420}), kCard).Hidden();
+    Node searching = wait.Label("Text", "^waiting_players", Place::Top({0, -50}, {800, 140}), Text(60));
+    CaptionButton(wait, "BtnLeave", Place::Bottom({0, 50}, {400, 120}), {.buttonId = AsInt(MainSceneButton::LeaveRace)},
+                  kGrey, "^leave", 48);
+    versus.lobbyPanel = &wait.Object();
+    versus.waitingPanel = &searching.Object();
+    versus.resultLabel = &race.Label("Result", "", Place::At({0, 420}, {1000, 200}), Text(150, kGold))
+                              .Hidden()
+                              .Get<engine::ui::TextLabel>();
+    versus.winColor = kGold;
+    versus.loseColor = kRed;
+    versus.lane.halfWidth = kSmashCoinTuning.laneHalfWidth;
 }
 
 void BuildHelpPages(Node canvas, MainController& mc) {
@@ -485,8 +531,11 @@ void BuildMainScene(engine::Scene&) {
     BuildOverlay(panels[MainController::kOverlayPanel]);
     BuildLanguageList(panels[MainController::kLanguagePanel], mc);
     BuildModeHelp(panels[MainController::kModeHelpPanel], pc);
+    Node versusRoot = Root("Versus");
+    versusRoot.Add<net::TavikP2PNet>();
+    auto& versus = versusRoot.Add<net::PlayerP2PNet>();
     BuildTwoPlayers(panels[MainController::kLobbyPanel], panels[MainController::kNameEntryPanel],
-                    panels[MainController::kRoomPanel], panels[MainController::kRaceLayerPanel]);
+                    panels[MainController::kRoomPanel], panels[MainController::kRaceLayerPanel], versus);
     BuildHelpPages(canvas, mc);
     // The coin total stays in its corner over every panel.
     Node coinBar = canvas.Image("CoinBar", Place::Corner({1, 1}, {-30, -30}, {280, 100}), Rgb(0x000000, 0.35f));

@@ -3,6 +3,7 @@
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetOverrides.h"
 #include "game/net/NetRaceHooks.h"
+#include "game/net/PlayerP2PNet.h"
 #include "game/net/TavikP2PNet.h"
 
 #include "game/play/BgStarManager.h"
@@ -84,6 +85,7 @@ void ResetClassWideState() {
     GiftPanel::Set(nullptr);
     // game/net
     net::TavikP2PNet::ResetStatics();
+    net::PlayerP2PNet::ResetStatics();
     net::NetMessageWindow::Set(nullptr);
     net::NetRaceHooks::Set(nullptr);
     net::SetNetOverrides({});

@@ -1,5 +1,6 @@
 #pragma once
 // One device of a match or room, this one included, in the order every device shares.
+#include <cstdint>
 #include <string>
 
 #include <fmt/format.h>
@@ -19,7 +20,7 @@ struct P2PPeer {
     int status = 0;  // 1 racing, 2 won, 0 lobby, -1 lost or behind, -10 gone; present while >= -9
     engine::Ref<engine::SceneObject> figure;
     int score = 0;
-    int lastSeq = 0;
+    std::int64_t lastSeq = 0;
     float lastStamp = -1;
 
     bool Present() const { return status >= -9; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/Utf8.h"
+#include "game/net/RaceWire.h"
 #include "game/net/ServiceWire.h"
 #include "game/net/TextFields.h"
 #include "game/state/XxHash32.h"
@@ -65,7 +66,7 @@ std::optional<PlayerInfo> ParsePlayerInfo(std::string_view payload) {
     if (comma == std::string_view::npos) return std::nullopt;
     std::string_view flag = payload.substr(0, comma);
     if (flag != "0" && flag != "1") return std::nullopt;
-    return PlayerInfo{flag == "1" ? 1 : 0, CleanRemoteName(payload.substr(comma + 1))};
+    return PlayerInfo{flag == "1" ? 1 : 0, CleanName(CleanRemoteName(payload.substr(comma + 1)))};
 }
 
 }  // namespace net

@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Settings.h"
@@ -280,6 +281,22 @@ void TavikP2PNet::StepJoinBeacon(float dt) {
     }
 }
 
+// ---- HTTP ----
+
+engine::Routine TavikP2PNet::StartGet(std::string url, HttpDone done) {
+    auto request = engine::HttpRequest::Get(url);
+    while (!request->Done()) co_await engine::NextFrame{};
+    if (done) done(*request);
+}
+
+engine::Routine TavikP2PNet::StartPost(std::string url, std::string body, HttpDone done,
+                                       engine::HttpRequest::Headers headers) {
+    if (!headers.count("Content-Type")) headers["Content-Type"] = "application/x-www-form-urlencoded";
+    auto request = engine::HttpRequest::Post(url, body, headers);
+    while (!request->Done()) co_await engine::NextFrame{};
+    if (done) done(*request);
+}
+
 // ---- the room service ----
 
 void TavikP2PNet::SendServiceMessage(const std::string& payload) {
@@ -362,8 +379,9 @@ void TavikP2PNet::EnterRoom() {
     handshakeTimer = 0;
     if (sameRoom) {
         for (std::size_t i = 0; i < peers.size(); ++i) {
-            peers[i].status = i == 0 ? 0 : -10;
+            peers[i].status = 0;
             peers[i].score = 0;
+            if (i > 0) MarkPeerGone(static_cast<int>(i));
         }
     } else {
         NetRaceHooks::Current().ZeroRoomCounters();
@@ -561,6 +579,7 @@ int TavikP2PNet::FindPeerIndex(const Endpoint& endpoint) const {
 }
 
 void TavikP2PNet::ClearPeers() {
+    for (auto& peer : peers) ForgetFigure(peer);
     peers.clear();
     peerEndpoints_.clear();
 }
@@ -611,12 +630,24 @@ void TavikP2PNet::DropPeer(int i) {
     bool inRange = i >= 0 && static_cast<std::size_t>(i) < peers.size();
     if (RaceState() == 0 && sessionMode == 1 && isRoomHost) {
         if (!inRange || i == ownIndex) return;
+        ForgetFigure(peers[i]);
         peers.erase(peers.begin() + i);
         peerEndpoints_.erase(peerEndpoints_.begin() + i);
         listDirty += 1;
         return;
     }
-    if (inRange) peers[i].status = -10;
+    if (inRange) MarkPeerGone(i);
+}
+
+void TavikP2PNet::MarkPeerGone(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= peers.size()) return;
+    peers[i].status = -10;
+    ForgetFigure(peers[i]);
+}
+
+void TavikP2PNet::ForgetFigure(P2PPeer& peer) {
+    if (auto* figure = peer.figure.Get()) engine::Destroy(figure);
+    peer.figure.Reset();
 }
 
 bool TavikP2PNet::AcceptingJoiners() const {
@@ -669,6 +700,7 @@ void TavikP2PNet::ApplyPeerList(const std::string& payload) {
         std::string address = entry.endpoint.AddressText();
         if (k < peers.size()) {
             if (peers[k].address != address) {
+                ForgetFigure(peers[k]);
                 peerEndpoints_[k] = entry.endpoint;
                 peers[k].index = static_cast<int>(k);
                 peers[k].address = address;
@@ -685,7 +717,7 @@ void TavikP2PNet::ApplyPeerList(const std::string& payload) {
         if (i < k)
             UpdatePeerName(static_cast<int>(i));
         else
-            peers[i].status = -10;
+            MarkPeerGone(static_cast<int>(i));
     }
     joinAnswered_ = true;
     NetRaceHooks::Current().RefreshRoomList();

@@ -6,6 +6,7 @@
 // owner who never answers a joiner ends the join after 10 s, each with a message to the player.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/io/HttpRequest.h"
 #include "game/net/Endpoint.h"
 #include "game/net/Inbox.h"
 #include "game/net/P2PPeer.h"
@@ -95,6 +98,14 @@ public:
     Endpoint BoundEndpoint() const { return transport_.Local(); }
     Endpoint ServiceEndpoint() const;
 
+    // HTTP on the session's behalf: a routine (the caller starts it) that sends the request, waits across frames
+    // until it is finished and then hands it to `done`, if given. A POST sends the body's bytes with the headers
+    // given (none: an empty table), with "Content-Type" "application/x-www-form-urlencoded" unless it is there.
+    using HttpDone = std::function<void(const engine::HttpRequest&)>;
+    static engine::Routine StartGet(std::string url, HttpDone done);
+    static engine::Routine StartPost(std::string url, std::string body, HttpDone done,
+                                     engine::HttpRequest::Headers headers = {});
+
     // The room service.
     void SendServiceMessage(const std::string& payload);
     // A quick race: the handshake starts and may retry (the race screen's button).
@@ -119,6 +130,12 @@ public:
     void SetPeerInfo(const std::string& info, int i);
     void SendPeerList(int i);
     void DropPeer(int i);
+    // Peer i counts as gone (status -10) and its figure goes.
+    void MarkPeerGone(int i);
+    // Destroys the peer's figure in the level, if it has one.
+    static void ForgetFigure(P2PPeer& peer);
+    // The quick-match handshake stops where it is (stage 0).
+    void StopHandshake() { EnterStage(0); }
 
     // The service-reply dispatcher, for one datagram from the service endpoint. False when the rest of the inbox
     // must be dropped (a refusal, or a failure).

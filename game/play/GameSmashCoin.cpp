@@ -22,6 +22,7 @@
 #include "game/play/RoundSounds.h"
 #include "game/state/GlobalHelper.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/XxHash32.h"
 #include "game/uikit/I18N.h"
 
 namespace Qarv {
@@ -78,6 +79,10 @@ void GameSmashCoin::Start() {
     InitMode();
     mixWorldMeshes = world == 0;
     configOk_ = CheckConfig();
+    LoadMeshSets();
+}
+
+void GameSmashCoin::LoadMeshSets() {
     meshSets.clear();
     std::vector<int> sets;
     if (mixWorldMeshes)
@@ -97,10 +102,20 @@ void GameSmashCoin::Start() {
     }
 }
 
+void GameSmashCoin::MixCourseHash(const std::string& part) {
+    static const XxHash32 hasher{0};
+    courseHash = hasher.HashText(std::to_string(courseHash) + "|" + part);
+}
+
 void GameSmashCoin::OnRestart() {
     status = -1;
     level = PlayerController::level;
     world = PlayerController::world;
+    // Two players race one course whatever world each has stored: every mesh set, as in world 0.
+    if (bool mix = world == 0 || InVersus(); mix != mixWorldMeshes) {
+        mixWorldMeshes = mix;
+        LoadMeshSets();
+    }
     PlayerController* pc = Controller();
     seedText = (pc ? pc->levelSeedText : std::string()) + seedSuffix;
     GameSmashCoinCnf* cnf = GameSmashCoinCnf::Instance.Get();
@@ -134,6 +149,7 @@ engine::Routine GameSmashCoin::BuildRoutine() {
     segments.clear();
     pc->FollowStickCamera(false);
     nextSegmentZ = kFirstSegmentZ;
+    courseHash = 0;
     SpawnSegments();
     // 3. the runner
     engine::SceneObject* stick = pc->SpawnStick();
@@ -152,7 +168,8 @@ engine::Routine GameSmashCoin::BuildRoutine() {
     pc->FollowStickCamera(true);
     scoredZ = block->transform().LocalPosition().z;
     status = 0;
-    engine::log::Info("runner course ready: {} segments up to z {}", segments.size(), nextSegmentZ);
+    engine::log::Info("runner course ready: {} segments up to z {}, course hash {:08x}", segments.size(), nextSegmentZ,
+                      courseHash);
     // 5. the help, for a first round of the run and the first plays of the game
     if (helpActive || GlobalHelper::interstitialCycle == -1 || GlobalHelper::GetPlayTimes() <= 2) ShowHelp(0);
     co_return;

@@ -12,6 +12,7 @@
 // The level root and every segment root sit at the origin with identity rotation and unit scale: effect places
 // and the culling of old segments are read from local positions.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +66,10 @@ public:
     float scoredZ = 0.0f;
     float slowTimer = 0.0f;
     std::array<int, 3> markerShown{0, 0, 0};
-    bool mixWorldMeshes = false;
+    bool mixWorldMeshes = false;  // every set, as in world 0 and in two-player play
+    // A digest of the course built so far (each segment's mesh, colour, size, spin and place): two devices that
+    // race the same seed log the same one.
+    std::uint32_t courseHash = 0;
 
     void Start() override;
     void Update() override;
@@ -100,6 +104,9 @@ public:
 private:
     // Checks the tuning when the mode starts; false (with a log line) when the course cannot be built at all.
     bool CheckConfig();
+    // Loads the mesh sets the rings choose from: all of them when mixWorldMeshes, else the world's own.
+    void LoadMeshSets();
+    void MixCourseHash(const std::string& part);
     bool IsArcade() const;
     bool InVersus() const;
     const engine::Template* Effect(int slot) const;

@@ -2,6 +2,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -103,6 +105,8 @@ void GameSmashCoin::BuildSegment(const std::string& key) {
     if (auto* rotator = ring->GetComponent<RotateHomeObj>())
         rotator->spinSpeed.y = static_cast<long>(std::lround(speed)) % 2 == 0 ? -speed : speed;
     float ringX = segments.empty() ? 0.0f : seededValue(" mRingPos", scale * 0.5f - 5.0f, 5.0f - scale * 0.5f);
+    MixCourseHash(fmt::format("{} {} {} {} {} {} {}", set, mesh, seededInt(" mRingColorId", 2, 9), scale, speed, ringX,
+                              nextSegmentZ));
     glm::vec3 holderPos = holder->transform().LocalPosition();
     holder->transform().SetLocalPosition({ringX, holderPos.y, nextSegmentZ});
 

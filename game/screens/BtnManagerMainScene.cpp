@@ -73,7 +73,11 @@ bool BtnManager::MainSceneClick() {
         case MainSceneButton::HintsByAdvert:
             if (GlobalHelper::IsRewardedVideoReady()) ButtonServices::ShowRewardedVideo(2);
             return true;
-        case MainSceneButton::Restart: round->OnResultButton("Restart"); return true;
+        case MainSceneButton::Restart:
+            // After a race the result's "again" starts the next race, as the play button does.
+            if (round->versusMode > 0) return PlayButton(*panels, *round);
+            round->OnResultButton("Restart");
+            return true;
         case MainSceneButton::Spare: round->HandleSpareButton(); return true;
         case MainSceneButton::VersusLobby:
         case MainSceneButton::LeaveRace:

@@ -83,6 +83,7 @@ TEST_F(MainSceneButtons, EveryButtonCarriesTheNumbersOfItsAction) {
         {"RoomPanel/Card/BtnStart", {AsInt(MainSceneButton::StartMatch)}},
         {"RoomPanel/Card/BtnInvite", {AsInt(MainSceneButton::ShareRoomInvite)}},
         {"RoomPanel/Card/BtnLeave", {AsInt(MainSceneButton::LeaveRace)}},
+        {"RaceLayer/Waiting/BtnLeave", {AsInt(MainSceneButton::LeaveRace)}},
         {"HelpPages/RulesPage/BtnOk", {AsInt(MainSceneButton::RulesToLobby)}},
         {"HelpPages/LevelHelpPage/BtnClose", {AsInt(MainSceneButton::HideHelp)}},
     };
@@ -224,6 +225,12 @@ TEST_F(MainSceneButtons, EscapePressesTheBackOrCloseButtonOfWhatIsOnTop) {
         {"the name entry", [this] { Mc().ShowPanel(Mc_::kNameEntryKind); }, "NameEntryPanel/Card/BtnBack",
          Mc_::kLobbyPanel},
         {"the room", [this] { Mc().ShowPanel(Mc_::kRoomKind); }, "RoomPanel/Card/BtnLeave", Mc_::kLobbyPanel},
+        {"the wait for an opponent",
+         [this] {
+             Mc().SetPanelState(Mc_::kRaceLayerPanel);
+             At("RaceLayer/Waiting").SetActive(true);
+         },
+         "RaceLayer/Waiting/BtnLeave", Mc_::kLobbyPanel},
         {"the level help page", [this] { Mc().ShowHelpPage(1); }, "HelpPages/LevelHelpPage/BtnClose", Mc_::kHomePanel},
     };
     std::set<std::string> backButtons;

@@ -12,6 +12,7 @@
 #include "game/net/ClassWideState.h"
 #include "game/net/NetMessageWindow.h"
 #include "game/net/NetRaceHooks.h"
+#include "game/net/PlayerP2PNet.h"
 #include "game/net/TavikP2PNet.h"
 #include "game/play/BgStarManager.h"
 #include "game/play/GameSmashCoinCnf.h"
@@ -72,6 +73,7 @@ const StaticsEntry kStatics[] = {
     {"StickSceneController", &AtInitialValues<StickSceneController>},
     {"StoreSceneCtroller", &AtInitialValues<StoreSceneCtroller>},
     {"TavikP2PNet", &AtInitialValues<net::TavikP2PNet>},
+    {"PlayerP2PNet", &AtInitialValues<net::PlayerP2PNet>},
 };
 
 struct SeamEntry {
@@ -206,6 +208,7 @@ protected:
         engine::CreateObject("StickSceneController").AddComponent<StickSceneController>();
         engine::CreateObject("Stars").AddComponent<BgStarManager>();
         engine::CreateObject("TavikP2PNet").AddComponent<net::TavikP2PNet>();
+        engine::CreateObject("PlayerP2PNet").AddComponent<net::PlayerP2PNet>();
         net::NetMessageWindow::Set(&window);
         net::NetRaceHooks::Set(&raceHooks);
         AdRewards::Set(&rewards);
