@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SimulatedInput.h"
+#include "game/net/NetOverrides.h"
 #include "game/play/GamePacker.h"
 #include "game/play/PlayerController.h"
 #include "game/play/RoundServices.h"
@@ -18,6 +19,7 @@
 #include "game/screens/MainController.h"
 #include "game/state/StateFixture.h"
 #include "game/uikit/I18N.h"
+#include "support/LoopbackPorts.h"
 
 class MainSceneTest : public StateTest {
 protected:
@@ -26,6 +28,9 @@ protected:
         content::RegisterAll();
         // The texts in the tests are the English ones, whatever the machine's language.
         engine::Settings::SetString("game_language", "EN");
+        // A lobby opened by a test waits on a silent service from a port of its own: test processes run side by
+        // side, and one port for all of them would leave every lobby but one failing to bind.
+        net::SetNetOverrides({net::HostPort{"127.0.0.1", roomService_.Port()}, tests::FreeUdpPort()});
     }
     void Boot() {
         ASSERT_TRUE(E().LoadSceneNow(content::kMainScene));
@@ -48,6 +53,7 @@ protected:
         engine::ui::SimulatedInput::Release(at);
         Frames(1);
     }
+    tests::SilentUdpService roomService_;
     PlayerController& Pc() { return *PlayerController::Instance; }
     MainController& Mc() { return *MainController::Instance; }
     bool PanelOn(int index) { return Mc().panels[static_cast<std::size_t>(index)]->ActiveSelf(); }
