@@ -50,7 +50,9 @@ TEST_F(MessageWindow, ShowsTitleMessageAndItsOneButtonByWhatTheCallerGives) {
         Frames(1);
         const std::string what = c.title.value_or("(none)") + " / " + c.label.value_or("(none)");
         EXPECT_EQ(w->FindChild("TitleBg")->ActiveSelf(), c.titleBar) << what;
-        if (c.titleBar) EXPECT_EQ(TextAt(*w, "TitleBg/Title"), *c.title) << what;
+        if (c.titleBar) {
+            EXPECT_EQ(TextAt(*w, "TitleBg/Title"), *c.title) << what;
+        }
         EXPECT_EQ(TextAt(*w, "Message"), "Can't Create Room!") << what;
         EXPECT_TRUE(w->FindChild("Button")->ActiveInHierarchy()) << what;
         EXPECT_EQ(TextAt(*w, "Button/Text"), c.buttonText) << what;

@@ -198,7 +198,9 @@ TEST_F(StandInFiles, APlaceholderPictureAppearsAfterItsFramesOrNever) {
             Frames(1);
             EXPECT_EQ(std::filesystem::exists(shot), delay > 0 && f >= delay) << delay << " frame " << f;
         }
-        if (delay > 0) EXPECT_EQ(engine::ReadWholeFile(shot).value_or("").substr(1, 3), "PNG");
+        if (delay > 0) {
+            EXPECT_EQ(engine::ReadWholeFile(shot).value_or("").substr(1, 3), "PNG");
+        }
     }
 }
 

@@ -156,7 +156,9 @@ TEST_F(RatePopups, StoreLinksAreTakenUpToTwoAndTheSecondOnTheAndroidSide) {
         rate.ShowRatePopup(7);  // no such entry
         auto shown = rate.gameObject().GetComponentsInChildren<RatePopAdClick>();
         ASSERT_EQ(shown.size(), c.link ? 1u : 0u) << c.store.size();
-        if (c.link) EXPECT_EQ(shown[0]->link, c.link);
+        if (c.link) {
+            EXPECT_EQ(shown[0]->link, c.link);
+        }
         EXPECT_LE(rate.configs[0].urls.size(), 2u);
     }
 }
