@@ -7,6 +7,7 @@
 #include "content/SceneBuilder.h"
 #include "content/Translations.h"
 #include "content/scenes/GameManagers.h"
+#include "content/scenes/HomeStage.h"
 #include "content/scenes/MenuColors.h"
 #include "content/templates/FigurePose.h"
 #include "engine/core/Engine.h"
@@ -114,6 +115,7 @@ void BuildStickScene(engine::Scene&) {
     auto& modelCamera = models.Add<engine::Camera>();
     modelCamera.clearFlags = engine::CameraClear::DepthOnly;
     modelCamera.depth = 1.0f;
+    modelCamera.cullingMask &= ~(1u << kHomeLayer);  // the home scene's kept stars stay out of the shop
     models.Add<CanvasModelCamera>();
 
     auto& screen = Root("StickSceneController").Add<StickSceneController>();
