@@ -14,7 +14,6 @@
 #include <mutex>
 #include <queue>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,6 +30,14 @@ namespace {
 
 using namespace std::chrono_literals;
 constexpr std::uint32_t kLoopback = 0x7f000001;
+
+// "12.123456": two digits, a point, six digits.
+bool IsRoomCode(const std::string& code) {
+    if (code.size() != 9 || code[2] != '.') return false;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        if (i != 2 && (code[i] < '0' || code[i] > '9')) return false;
+    return true;
+}
 
 int FreeUdpPort() {
     net::UdpSocket probe(kLoopback, 0, nullptr);
@@ -244,7 +251,7 @@ TEST(VersusRun, ARoomCreatedByOneGameIsJoinedByTheOtherWithTheCodeItShows) {
         auto codes = Values(a.run->Output(), "room code shown: ");
         if (!codes.empty()) code = codes[0];
     }
-    ASSERT_TRUE(std::regex_match(code, std::regex("[0-9]{2}\\.[0-9]{6}"))) << code << a.run->Output();
+    ASSERT_TRUE(IsRoomCode(code)) << code << a.run->Output();
     Script sb = IntoLobby();
     sb.At(2.0, kRooms)
         .At(2.5, kNameField)
